@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Core/Enums.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Qavo {
+
+struct ResourceChangedArgs {
+    ResourceType Type{};
+    std::int64_t OldValue = 0;
+    std::int64_t NewValue = 0;
+};
+
+struct StageInfoArgs {
+    int StageNumber = 0;
+    int CurrentWave = 0;
+    int TotalWaves = 0;
+};
+
+/// What one slot of the battle view shows.
+struct UnitDisplayData {
+    std::string Name;
+    std::string RealmName;
+    float CurrentHP = 0;
+    float MaxHP = 0;
+    float CurrentMP = 0;
+    float MaxMP = 0;
+    float ShieldAmount = 0;
+    bool IsAlive = false;
+};
+
+} // namespace Qavo

@@ -1,0 +1,121 @@
+#include "Engine/Strings.h"
+
+#include <utf8cpp/utf8.h>
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+namespace Qavo {
+namespace {
+
+std::u32string_view WithoutTrailingSpace(std::u32string_view text) {
+    while (!text.empty() && IsWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+template <class Integer>
+std::optional<Integer> ParseInteger(std::string_view text) {
+    std::string digits = Trim(text);
+    if (digits.starts_with('+') && !digits.starts_with("+-"))
+        digits.erase(0, 1);
+    Integer value = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    if (error != std::errc{} || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string decoded;
+    decoded.reserve(text.size());
+    for (auto next = text.begin(); next != text.end(); ++next) {
+        const auto invalid = utf8::find_invalid(next, text.end());
+        utf8::unchecked::utf8to32(next, invalid, std::back_inserter(decoded));
+        if (invalid == text.end())
+            break;
+        decoded += U'\uFFFD';
+        next = invalid;
+    }
+    return decoded;
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+    std::string encoded;
+    encoded.reserve(text.size());
+    utf8::unchecked::utf32to8(text.begin(), text.end(), std::back_inserter(encoded));
+    return encoded;
+}
+
+bool IsWhiteSpace(char32_t character) {
+    constexpr std::u32string_view Others = U" \x85\xA0\u1680\u2028\u2029\u202F\u205F\u3000";
+    return (character >= U'\t' && character <= U'\r') || (character >= 0x2000 && character <= 0x200A) ||
+           Others.find(character) != std::u32string_view::npos;
+}
+
+bool IsControl(char32_t character) {
+    return character < 0x20 || (character >= 0x7F && character <= 0x9F);
+}
+
+std::string Trim(std::string_view text) {
+    const std::u32string decoded = DecodeUtf8(text);
+    return EncodeUtf8(WithoutTrailingSpace({std::ranges::find_if_not(decoded, IsWhiteSpace), decoded.end()}));
+}
+
+std::string TrimEnd(std::string_view text) {
+    return EncodeUtf8(WithoutTrailingSpace(DecodeUtf8(text)));
+}
+
+bool IsBlank(std::string_view text) {
+    return std::ranges::all_of(DecodeUtf8(text), IsWhiteSpace);
+}
+
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (const char32_t character : DecodeUtf8(text))
+        units += Utf16Length(character);
+    return units;
+}
+
+std::string Utf16Prefix(std::string_view text, std::size_t units) {
+    std::u32string decoded = DecodeUtf8(text);
+    std::size_t kept = 0;
+    while (kept < decoded.size() && Utf16Length(decoded[kept]) <= units)
+        units -= Utf16Length(decoded[kept++]);
+    decoded.resize(kept);
+    return EncodeUtf8(decoded);
+}
+
+std::optional<std::int64_t> ParseInt64(std::string_view text) {
+    return ParseInteger<std::int64_t>(text);
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseInteger<int>(text);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::string Join(std::span<const std::string> pieces, std::string_view separator) {
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        if (&piece != pieces.data())
+            joined += separator;
+        joined += piece;
+    }
+    return joined;
+}
+
+} // namespace Qavo

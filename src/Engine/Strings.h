@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Qavo {
+
+// All text is UTF-8. A byte that is not valid UTF-8 reads as U+FFFD.
+
+[[nodiscard]] std::u32string DecodeUtf8(std::string_view text);
+[[nodiscard]] std::string EncodeUtf8(std::u32string_view text);
+
+[[nodiscard]] bool IsWhiteSpace(char32_t character);
+[[nodiscard]] bool IsControl(char32_t character);
+/// Removes white space, the ideographic space included, from both ends or from the end.
+[[nodiscard]] std::string Trim(std::string_view text);
+[[nodiscard]] std::string TrimEnd(std::string_view text);
+[[nodiscard]] bool IsBlank(std::string_view text);
+[[nodiscard]] inline bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+/// Limits on what the player types count 16-bit units: a Chinese character is one, an emoji two.
+[[nodiscard]] constexpr std::size_t Utf16Length(char32_t character) {
+    return character > 0xFFFF ? 2 : 1;
+}
+[[nodiscard]] std::size_t Utf16Length(std::string_view text);
+/// The longest run of whole characters at the start that has at most `units` 16-bit units.
+[[nodiscard]] std::string Utf16Prefix(std::string_view text, std::size_t units);
+
+/// A decimal number with an optional sign and white space around it; nothing for other text or a number too large.
+[[nodiscard]] std::optional<std::int64_t> ParseInt64(std::string_view text);
+[[nodiscard]] std::optional<int> ParseInt(std::string_view text);
+
+/// Empty pieces are kept.
+[[nodiscard]] std::vector<std::string_view> Split(std::string_view text, char separator);
+[[nodiscard]] std::string Join(std::span<const std::string> pieces, std::string_view separator);
+
+} // namespace Qavo
