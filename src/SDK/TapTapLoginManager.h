@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Component.h"
+
+#include <string>
+
+namespace Qavo {
+
+struct TapProfile;
+
+/// Holds the sign-in gate until the player's account is known, in a build that asks for one. It belongs in the main
+/// scene, on an object of its own, and starts before every other component.
+class TapTapLoginManager final : public Component {
+public:
+    [[nodiscard]] static TapTapLoginManager* Instance();
+
+    /// Empty while nobody is signed in.
+    [[nodiscard]] static const std::string& OpenId();
+    [[nodiscard]] static const std::string& Nickname();
+
+    /// Shows again what was hidden for the login screen.
+    static void RestoreMainGameUiAfterLogin();
+    static void LogoutTapTap();
+};
+
+} // namespace Qavo
