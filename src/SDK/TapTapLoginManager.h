@@ -3,6 +3,7 @@
 #include "Engine/Component.h"
 
 #include <string>
+#include <vector>
 
 namespace Qavo {
 
@@ -21,6 +22,15 @@ public:
     /// Shows again what was hidden for the login screen.
     static void RestoreMainGameUiAfterLogin();
     static void LogoutTapTap();
+
+private:
+    [[nodiscard]] int ExecutionOrder() const override { return -1000; }
+    void OnCreate() override;
+    void OnStart() override;
+
+    static void FinishWithProfile(const TapProfile& profile);
+
+    std::vector<Handle<SceneObject>> _hiddenCanvasRoots;
 };
 
 } // namespace Qavo
