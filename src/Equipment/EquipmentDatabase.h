@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Equipment/EquipmentData.h"
+
+#include <optional>
+
+namespace Qavo {
+
+struct SaveEquipment;
+
+/// Makes the definitions of pieces, for the major realms 1 to 19.
+namespace EquipmentDatabase {
+
+inline constexpr std::string_view IdPrefix = "equip_r";
+/// A slot's index is its value.
+inline constexpr auto Slots = EnumValues<EquipmentSlot>;
+
+/// Draws the quality, then the variance of each main attribute. Nothing, and no draw, for an unknown realm or slot.
+[[nodiscard]] std::optional<EquipmentData> CreateEquipment(int realmIndex, int slotIndex);
+[[nodiscard]] std::optional<EquipmentData> CreateRandomEquipment(int realmIndex, EquipmentSlot slot);
+
+/// The five pieces of a realm, without variance.
+[[nodiscard]] std::vector<EquipmentData> GetRealmSet(int realmIndex, EquipmentQuality quality);
+/// Rebuilds a definition from its id, without variance.
+[[nodiscard]] std::optional<EquipmentData> FindById(std::string_view id, EquipmentQuality quality);
+/// Puts the saved values back, unless their number does not fit.
+void TryApplySavedMainAttributes(EquipmentData& data, const SaveEquipment& saved);
+/// Common for a number that is no quality.
+[[nodiscard]] EquipmentQuality QualityFromSaveInt(int number);
+/// The short name: "凡".
+[[nodiscard]] std::string GetQualityName(EquipmentQuality quality);
+
+[[nodiscard]] EquipmentQuality RollQuality();
+[[nodiscard]] int CalcSellPrice(int realmIndex, EquipmentQuality quality);
+[[nodiscard]] std::vector<EquipmentBaseAttribute> GetSlotMainAttributes(int slotIndex, float multiplier);
+void RollMainAttributeVariance(EquipmentData& data);
+
+} // namespace EquipmentDatabase
+} // namespace Qavo
