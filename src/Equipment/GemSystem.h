@@ -28,6 +28,7 @@ public:
     /// The gem of the same kind one level up, if there is one.
     [[nodiscard]] static const GemData* Synthesize(const GemData& gem);
 
+    [[nodiscard]] static bool IsSocket(int socketIndex) { return socketIndex >= 0 && socketIndex < SocketCount; }
     [[nodiscard]] static bool HasAnySocketedGem(const EquipmentInstance& equip);
     [[nodiscard]] static bool HasGemOfType(const EquipmentInstance& equip, std::string_view gemType);
     /// Refuses when both pieces hold gems.
