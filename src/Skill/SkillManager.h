@@ -31,6 +31,11 @@ public:
     static constexpr int ActiveSlotCount = std::tuple_size_v<decltype(CharacterSkillSlots::ActiveSkills)>;
     static constexpr int PassiveSlotCount = std::tuple_size_v<decltype(CharacterSkillSlots::PassiveSkills)>;
     static constexpr int MaxEquipPerSkill = 3;
+    // clang-format off
+    static constexpr std::array RealmNamesForTip{
+        "凡人", "炼气", "筑基", "金丹", "元婴", "化神", "炼虚", "合体", "大乘", "渡劫",
+        "人仙", "上仙", "玄仙", "玉仙", "金仙", "天仙", "真仙", "仙王", "仙帝", "仙尊"};
+    // clang-format on
 
     /// Only a refusal for too low a realm has a message.
     Outcome LearnSkill(const SkillData& skill) { return LearnSkillInternal(skill, false); }

@@ -31,8 +31,8 @@ float SkillSlotInstance::GetDamageMultiplier() const {
     return Data->DamageMultiplier * LevelScale(Level, DamagePerLevel);
 }
 
-float SkillSlotInstance::PassiveLevelScale() const {
-    return LevelScale(Level, PassiveBonusPerLevel);
+float SkillSlotInstance::PassiveScaleAt(int level) {
+    return LevelScale(level, PassiveBonusPerLevel);
 }
 
 } // namespace Qavo

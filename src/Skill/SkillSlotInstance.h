@@ -16,8 +16,9 @@ struct SkillSlotInstance {
     void TickCooldown();
 
     [[nodiscard]] float GetDamageMultiplier() const;
-    [[nodiscard]] float GetBonusValue() const { return Data->BonusValue * PassiveLevelScale(); }
-    [[nodiscard]] float PassiveLevelScale() const;
+    [[nodiscard]] float GetBonusValue() const { return Data->BonusValue * PassiveScaleAt(Level); }
+    /// The factor on the bonuses of a passive skill of that level.
+    [[nodiscard]] static float PassiveScaleAt(int level);
 
     /// Never null.
     const SkillData* Data;
