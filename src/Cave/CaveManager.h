@@ -96,6 +96,9 @@ private:
     void AdvanceWallCheckpointToNow();
     void AdvanceReliableCheckpointMatchingWall(std::int64_t start, std::int64_t end);
 
+    /// Tells the player why, and returns false.
+    static bool Refuse(const std::string& tip);
+
     void SetTierSlot(FiveElement element, SpiritRootTierSlot tier);
     void InitSpiritRootTiersIfEmpty();
     void RestoreSpiritRootTiers(const SaveData& data);

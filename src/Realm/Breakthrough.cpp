@@ -1,0 +1,45 @@
+#include "Realm/Breakthrough.h"
+
+#include "Engine/Numbers.h"
+#include "Engine/Random.h"
+#include "Realm/RealmManager.h"
+
+#include <utility>
+
+namespace Qavo::Breakthrough {
+namespace {
+
+constexpr RealmPosition Top{RealmManager::MaxMajorRealms - 1, RealmManager::LevelsPerRealm - 1};
+
+} // namespace
+
+bool IsAtTop(RealmPosition position) {
+    return position.Major >= Top.Major && position.Minor >= Top.Minor;
+}
+
+RealmPosition NextPosition(RealmPosition from) {
+    if (IsAtTop(from))
+        return from;
+    if (from.Major <= 0)
+        return {1, 0};
+    if (from.Minor >= Top.Minor)
+        return {from.Major + 1, 0};
+    return {from.Major, from.Minor + 1};
+}
+
+float Chance(float successRate, float elixirBonus, float pityBonus) {
+    return Clamp01(successRate + elixirBonus + pityBonus);
+}
+
+bool Roll(float successRate, float& elixirBonus, float& pityBonus) {
+    const float chance = Chance(successRate, std::exchange(elixirBonus, 0.0f), pityBonus);
+    if (Random::Value() <= chance) {
+        pityBonus = 0;
+        return true;
+    }
+    if (successRate < 1)
+        pityBonus = Clamp01(pityBonus + FailurePityPerFail);
+    return false;
+}
+
+} // namespace Qavo::Breakthrough
