@@ -5,7 +5,7 @@
 
 namespace Qavo {
 
-struct CompanionData;
+class CompanionData;
 struct GemData;
 
 /// Every move of a piece or a gem between the storage ring and a wearer or a socket. A move happens whole or is refused
