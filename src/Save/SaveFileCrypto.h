@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The envelope of a save file: "QAVO", a version byte, a fresh 16-byte vector and the text under AES-256-CBC. It has no
+/// integrity tag. Files from before the envelope hold plain JSON.
+namespace Qavo::SaveFileCrypto {
+
+/// Throws when the cipher fails.
+[[nodiscard]] std::string EncryptToBytes(std::string_view plainText);
+[[nodiscard]] std::optional<std::string> DecryptFromBytes(std::string_view data);
+[[nodiscard]] bool StartsWithMagic(std::string_view data);
+
+[[nodiscard]] bool LooksLikeLegacyPlainJson(std::string_view data);
+/// Bytes that are not UTF-8 become U+FFFD; a byte-order mark stays.
+[[nodiscard]] std::string DecodeLegacyPlain(std::string_view data);
+
+} // namespace Qavo::SaveFileCrypto

@@ -1,0 +1,176 @@
+#include "Save/SaveStore.h"
+
+#include "Core/UnixTimeUtc.h"
+#include "Engine/Log.h"
+#include "Save/Crypto.h"
+#include "Save/SaveFileCrypto.h"
+#include "Save/SaveJson.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace Qavo {
+namespace {
+
+constexpr std::size_t AccountSuffixBytes = 8;
+constexpr std::size_t SnapshotsKept = 3;
+
+std::string BackupOf(const std::string& primary) {
+    return primary + ".bak";
+}
+
+std::string TemporaryOf(const std::string& path) {
+    return path + ".tmp";
+}
+
+std::array<std::string, 3> LoadOrder(const std::string& primary) {
+    return {primary, BackupOf(primary), SaveStore::LegacySaveFileName};
+}
+
+/// Records of the first format carry no valid music settings.
+void ApplyLegacySaveMigration(SaveData& data) {
+    if (data.Version != "1.0")
+        return;
+    data.BgmVolume = -1;
+    data.BgmMuted = false;
+}
+
+SaveData Decode(std::string_view bytes) {
+    const std::optional<std::string> text = SaveFileCrypto::LooksLikeLegacyPlainJson(bytes)
+                                                ? SaveFileCrypto::DecodeLegacyPlain(bytes)
+                                                : SaveFileCrypto::DecryptFromBytes(bytes);
+    if (!text)
+        throw std::runtime_error("It cannot be decrypted.");
+    SaveData data = SaveJson::Read(*text);
+    ApplyLegacySaveMigration(data);
+    return data;
+}
+
+} // namespace
+
+std::string SaveStore::PrimaryFor(std::string_view openId) {
+    if (openId.empty())
+        return SaveFileName;
+    return fmt::format("save_taptap_{}.dat", Crypto::ToHex(Crypto::Sha256(openId).substr(0, AccountSuffixBytes)));
+}
+
+SaveStore::Payload SaveStore::Encode(const SaveData& data) {
+    return {SaveFileCrypto::EncryptToBytes(SaveJson::Write(data)), ++_lastSerialMade};
+}
+
+void SaveStore::Write(const std::string& primary, const Payload& payload) {
+    const std::scoped_lock lock(_diskWriteLock);
+    if (!_writesSuspended && payload.Serial > _lastSerialWritten)
+        WriteLocked(primary, payload);
+}
+
+void SaveStore::Import(const std::string& primary, const Payload& payload) {
+    const std::scoped_lock lock(_diskWriteLock);
+    TrySaveImportSnapshot(primary);
+    WriteLocked(primary, payload);
+    _writesSuspended = true;
+}
+
+void SaveStore::WriteLocked(const std::string& primary, const Payload& payload) {
+    MoveUnreadableFilesAside();
+    const std::string temporary = TemporaryOf(primary);
+    try {
+        _files.Write(temporary, payload.Bytes);
+        _files.Sync(temporary);
+        TryCopy(primary, BackupOf(primary));
+        _files.Move(temporary, primary);
+    } catch (const FileError&) {
+        TryDelete(temporary);
+        throw;
+    }
+    _lastSerialWritten = payload.Serial;
+    // The legacy file may be the only other copy, so it goes only when the new file is certain to last.
+    _files.SyncFolder();
+    TryDelete(LegacySaveFileName);
+}
+
+void SaveStore::TryCopy(const std::string& from, const std::string& to) {
+    try {
+        if (_files.Exists(from))
+            _files.WriteAtomically(to, _files.Read(from));
+    } catch (const FileError& error) {
+        Log::Warning(fmt::format("[SaveManager] {} was not written: {}", to, error.what()));
+        TryDelete(TemporaryOf(to));
+    }
+}
+
+void SaveStore::TryDelete(const std::string& path) {
+    try {
+        _files.Delete(path);
+    } catch (const FileError& error) {
+        Log::Warning(fmt::format("[SaveManager] {} was not deleted: {}", path, error.what()));
+    }
+}
+
+void SaveStore::TrySaveImportSnapshot(const std::string& primary) {
+    if (!_files.Exists(primary))
+        return;
+    const std::string snapshot = fmt::format("{}.preimport-{}.bak", primary, UnixTimeUtc::NowSeconds());
+    TryCopy(primary, snapshot);
+    // The seconds have ten digits until 2286, so the order of the names is the order of their age.
+    const std::vector<std::string> snapshots = _files.ListMatching("", primary + ".preimport-*.bak");
+    for (std::size_t i = 0; i + SnapshotsKept < snapshots.size(); ++i)
+        TryDelete(snapshots[i]);
+}
+
+bool SaveStore::HasSave(const std::string& primary) const {
+    return std::ranges::any_of(LoadOrder(primary), [this](const std::string& path) { return _files.Exists(path); });
+}
+
+std::optional<SaveData> SaveStore::Load(const std::string& primary) {
+    const std::scoped_lock lock(_diskWriteLock);
+    std::optional<SaveData> data;
+    for (const std::string& path : LoadOrder(primary)) {
+        try {
+            if (!data && _files.Exists(path))
+                data = Decode(_files.Read(path));
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("[SaveManager] {} is unreadable and will be moved aside: {}", path, error.what()));
+            _unreadable.insert(path);
+        }
+    }
+    try {
+        MoveUnreadableFilesAside();
+    } catch (const FileError& error) {
+        Log::Error(fmt::format("[SaveManager] Nothing is saved until it can be moved: {}", error.what()));
+    }
+    return data;
+}
+
+// A file that this build cannot read may still be mended by hand, or be sound under another passphrase.
+void SaveStore::MoveUnreadableFilesAside() {
+    while (!_unreadable.empty()) {
+        const std::string path = *_unreadable.begin();
+        std::string aside;
+        for (int number = 1; aside.empty() || _files.Exists(aside); ++number)
+            aside = fmt::format("{}.unreadable-{}", path, number);
+        if (_files.Exists(path))
+            _files.Move(path, aside);
+        _unreadable.erase(path);
+    }
+}
+
+void SaveStore::Delete(const std::string& primary) {
+    const std::scoped_lock lock(_diskWriteLock);
+    // A write that is still on its way must not bring the save back.
+    _lastSerialWritten = _lastSerialMade;
+    for (const std::string& path :
+         {primary, std::string(LegacySaveFileName), std::string(SaveFileName), TemporaryOf(primary), BackupOf(primary)})
+        _files.Delete(path);
+}
+
+void SaveStore::DeleteShared() {
+    const std::scoped_lock lock(_diskWriteLock);
+    for (const std::string& path : {std::string(SaveFileName), BackupOf(SaveFileName)}) {
+        TryDelete(path);
+        TryDelete(TemporaryOf(path));
+    }
+}
+
+} // namespace Qavo
