@@ -51,6 +51,19 @@ std::string EncodeUtf8(std::u32string_view text) {
     return encoded;
 }
 
+bool IsUtf8(std::string_view text) {
+    return utf8::is_valid(text.begin(), text.end());
+}
+
+std::string MendUtf8(std::string_view text) {
+    return IsUtf8(text) ? std::string(text) : EncodeUtf8(DecodeUtf8(text));
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    return text.substr(text.starts_with(Mark) ? Mark.size() : 0);
+}
+
 bool IsWhiteSpace(char32_t character) {
     constexpr std::u32string_view Others = U" \x85\xA0\u1680\u2028\u2029\u202F\u205F\u3000";
     return (character >= U'\t' && character <= U'\r') || (character >= 0x2000 && character <= 0x200A) ||

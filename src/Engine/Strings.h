@@ -15,6 +15,10 @@ namespace Qavo {
 [[nodiscard]] std::u32string DecodeUtf8(std::string_view text);
 [[nodiscard]] std::string EncodeUtf8(std::u32string_view text);
 
+[[nodiscard]] bool IsUtf8(std::string_view text);
+[[nodiscard]] std::string MendUtf8(std::string_view text);
+[[nodiscard]] std::string_view WithoutByteOrderMark(std::string_view text);
+
 [[nodiscard]] bool IsWhiteSpace(char32_t character);
 [[nodiscard]] bool IsControl(char32_t character);
 /// Removes white space, the ideographic space included, from both ends or from the end.

@@ -1,9 +1,8 @@
 #include "Save/Json.h"
 
-#include "Engine/Strings.h"
+#include "Engine/Numbers.h"
 
 #include <rapidjson/error/en.h>
-#include <utf8cpp/utf8/core.h>
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +11,6 @@
 namespace Qavo::Json::Detail {
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr int MaxDepth = 64;
 constexpr float LargestFloat = std::numeric_limits<float>::max();
 
@@ -31,8 +29,7 @@ bool IsDeeperThan(const Node& node, int depth) {
 } // namespace
 
 rapidjson::Document Parse(std::string_view text) {
-    if (text.starts_with(ByteOrderMark))
-        text.remove_prefix(ByteOrderMark.size());
+    text = WithoutByteOrderMark(text);
     rapidjson::Document document;
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return document;
@@ -50,14 +47,6 @@ rapidjson::Document Parse(std::string_view text) {
 void Expect(bool hasExpectedType) {
     if (!hasExpectedType)
         throw Error("A value has the wrong type.");
-}
-
-bool IsUtf8(std::string_view text) {
-    return utf8::is_valid(text.begin(), text.end());
-}
-
-std::string MendUtf8(std::string_view text) {
-    return EncodeUtf8(DecodeUtf8(text));
 }
 
 std::string_view SpellFloat(float value, std::array<char, 32>& buffer) {

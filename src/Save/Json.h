@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Numbers.h"
+#include "Engine/Strings.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
@@ -56,8 +56,6 @@ using Node = rapidjson::Value;
 
 [[nodiscard]] rapidjson::Document Parse(std::string_view text);
 void Expect(bool hasExpectedType);
-[[nodiscard]] bool IsUtf8(std::string_view text);
-[[nodiscard]] std::string MendUtf8(std::string_view text);
 /// The shortest text that reads back as the same float. An infinity becomes the largest float, and NaN becomes 0.
 [[nodiscard]] std::string_view SpellFloat(float value, std::array<char, 32>& buffer);
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-/// The envelope of a save file: "QAVO", a version byte, a fresh 16-byte vector and the text under AES-256-CBC. It has no
-/// integrity tag. Files from before the envelope hold plain JSON.
+/// The envelope of a save file: "QAVO", a version byte, a fresh 16-byte vector and the text under AES-256-CBC. It has
+/// no integrity tag. Files from before the envelope hold plain JSON.
 namespace Qavo::SaveFileCrypto {
 
 /// Throws when the cipher fails.

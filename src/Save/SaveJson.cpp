@@ -34,12 +34,9 @@ constexpr auto Fields<SaveAffix> = std::tuple{
 
 template <>
 constexpr auto Fields<SaveEquipment> = std::tuple{
-    Field{"DataId", &SaveEquipment::DataId},
-    Field{"EnhanceLevel", &SaveEquipment::EnhanceLevel},
-    Field{"Quality", &SaveEquipment::Quality},
-    Field{"Affixes", &SaveEquipment::Affixes},
-    Field{"GemIds", &SaveEquipment::GemIds},
-    Field{"MainAttrBaseValues", &SaveEquipment::MainAttrBaseValues},
+    Field{"DataId", &SaveEquipment::DataId},           Field{"EnhanceLevel", &SaveEquipment::EnhanceLevel},
+    Field{"Quality", &SaveEquipment::Quality},         Field{"Affixes", &SaveEquipment::Affixes},
+    Field{"GemIds", &SaveEquipment::GemIds},           Field{"MainAttrBaseValues", &SaveEquipment::MainAttrBaseValues},
     Field{"RefineCount", &SaveEquipment::RefineCount},
 };
 

@@ -4,7 +4,8 @@
 #include "Engine/Application.h"
 #include "Engine/Log.h"
 #include "Engine/Time.h"
-#include "Save/SaveSession.h"
+#include "SDK/TapTapLoginManager.h"
+#include "Save/SaveBridge.h"
 #include "Save/SaveStore.h"
 
 #include <utility>
@@ -15,7 +16,7 @@ namespace {
 constexpr double InventorySaveDelay = 1.5;
 
 std::string GetPrimarySavePath() {
-    return SaveStore::PrimaryFor(SaveSession::Get().OpenId);
+    return SaveStore::PrimaryFor(TapTapLoginManager::OpenId());
 }
 
 void LogFailedSave(const std::exception& error) {
@@ -53,7 +54,7 @@ void SaveManager::OnUpdate() {
 }
 
 bool SaveManager::MaySaveInBackground() const {
-    return SaveSession::Get().IsGameSessionActive && !WritesSuspended();
+    return SaveBridge::Get().IsGameSessionActive && !WritesSuspended();
 }
 
 Routine SaveManager::SaveAsyncRoutine() {
@@ -107,7 +108,7 @@ void SaveManager::DeleteSave() {
 }
 
 void SaveManager::CleanupOrphanedGlobalSave() {
-    if (!SaveSession::Get().OpenId.empty())
+    if (!TapTapLoginManager::OpenId().empty())
         _store->DeleteShared();
 }
 

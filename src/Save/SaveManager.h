@@ -14,8 +14,8 @@ namespace Qavo {
 class SaveStore;
 struct SaveData;
 
-/// Decides when the game is written, and collects it from the managers. The files are those of the account in
-/// SaveSession. A failed save is logged and leaves the files as good as they were.
+/// Decides when the game is written, and collects it from the managers. Each signed-in account has its own
+/// files. A failed save is logged and leaves the files as good as they were.
 class SaveManager final : public Singleton<SaveManager> {
 public:
     using Contributor = std::function<void(SaveData&)>;

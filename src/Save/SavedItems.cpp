@@ -1,0 +1,72 @@
+#include "Save/SavedItems.h"
+
+#include "Engine/Random.h"
+#include "Equipment/AffixPool.h"
+#include "Equipment/EquipmentDatabase.h"
+#include "Equipment/GemDatabase.h"
+#include "Inventory/ItemDatabase.h"
+
+#include <algorithm>
+
+namespace Qavo::SavedItems {
+namespace {
+
+bool ShouldRestoreAffixOnEquipment(const SaveAffix& saved, const AffixData& affix) {
+    const std::optional<AttributeType> savedAttribute = ParseEnum<AttributeType>(saved.AttributeName);
+    return !AffixPool::IsRetired(affix.Attribute) && !(savedAttribute && AffixPool::IsRetired(*savedAttribute));
+}
+
+} // namespace
+
+SaveEquipment SerializeEquip(const EquipmentInstance& piece) {
+    SaveEquipment saved{.DataId = piece.Data.Id,
+                        .EnhanceLevel = piece.EnhanceLevel,
+                        .Quality = static_cast<int>(piece.Data.Quality),
+                        .GemIds = piece.GemSockets,
+                        .RefineCount = piece.RefineCount};
+    for (const EquipmentBaseAttribute& attribute : piece.Data.BaseAttributes)
+        saved.MainAttrBaseValues.push_back(attribute.BaseValue);
+    saved.Affixes.reserve(piece.Affixes.size());
+    for (const AffixInstance& affix : piece.Affixes)
+        if (affix.Data)
+            saved.Affixes.push_back({.AffixName = affix.Data->AffixName,
+                                     .AttributeName = std::string(NameOf(affix.Data->Attribute)),
+                                     .ModType = std::string(NameOf(affix.Data->Type)),
+                                     .Value = affix.FinalValue});
+    return saved;
+}
+
+std::shared_ptr<EquipmentInstance> RestoreEquip(const SaveEquipment& saved) {
+    std::optional<EquipmentData> data =
+        EquipmentDatabase::FindById(saved.DataId, EquipmentDatabase::QualityFromSaveInt(saved.Quality));
+    if (!data)
+        return nullptr;
+    EquipmentDatabase::TryApplySavedMainAttributes(*data, saved);
+
+    auto piece = std::make_shared<EquipmentInstance>();
+    piece->UniqueId = Random::UniqueId();
+    piece->Data = std::move(*data);
+    piece->EnhanceLevel = saved.EnhanceLevel;
+    piece->RefineCount = std::clamp(saved.RefineCount, 0, EquipmentInstance::MaxRefineCount);
+    piece->GemSockets = saved.GemIds;
+    for (const SaveAffix& savedAffix : saved.Affixes) {
+        const AffixData* const affix = AffixPool::FindAffixBySaveName(savedAffix.AffixName);
+        if (affix && ShouldRestoreAffixOnEquipment(savedAffix, *affix))
+            piece->Affixes.push_back({affix, savedAffix.Value});
+    }
+    return piece;
+}
+
+std::optional<ItemData> FindItemById(std::string_view id, EquipmentQuality equipQuality) {
+    if (const SkillData* const skill = ItemDatabase::FindSkillByBookId(id))
+        return ItemDatabase::CreateSkillBook(*skill);
+    if (const GemData* const gem = GemDatabase::FindByItemId(id))
+        return ItemDatabase::CreateGemItem(*gem);
+    if (const std::optional<EquipmentData> equipment = EquipmentDatabase::FindById(id, equipQuality))
+        return ItemDatabase::CreateEquipmentItem(*equipment);
+    if (const ItemData* const item = ItemDatabase::FindFixedById(id))
+        return *item;
+    return std::nullopt;
+}
+
+} // namespace Qavo::SavedItems

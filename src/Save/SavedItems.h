@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Equipment/EquipmentInstance.h"
+#include "Inventory/ItemData.h"
+#include "Save/SaveData.h"
+
+/// Items and pieces to and from their saved form. What the game no longer knows is dropped on the way back.
+namespace Qavo::SavedItems {
+
+/// The piece's unique id and its lock are not saved.
+[[nodiscard]] SaveEquipment SerializeEquip(const EquipmentInstance& piece);
+[[nodiscard]] inline bool HoldsPiece(const std::optional<SaveEquipment>& saved) {
+    return saved && !saved->DataId.empty();
+}
+/// A piece with a new unique id; null when the record names no equipment.
+[[nodiscard]] std::shared_ptr<EquipmentInstance> RestoreEquip(const SaveEquipment& saved);
+
+/// A skill book, a gem, a piece of the given quality or a fixed item.
+[[nodiscard]] std::optional<ItemData> FindItemById(std::string_view id, EquipmentQuality equipQuality);
+
+} // namespace Qavo::SavedItems
