@@ -26,7 +26,7 @@ enum class BossChallengeRequestResult {
 enum class TargetPriority { Random, LowestHealth, HighestCombinedAttack };
 
 /// Fights the current stage: one normal fight after another, and its boss when asked. After a boss victory it waits
-/// for the next stage. Each group of operations below has a source file of its own.
+/// for the next stage. The sources are split by the topics below.
 class CombatManager final : public Singleton<CombatManager> {
 public:
     static constexpr float BattleIntermissionSeconds = 1.2f;
@@ -95,6 +95,8 @@ public:
     [[nodiscard]] static float ApplyBloodPact(CombatUnit& actor, const SkillData& data, float damageMultiplier);
     static void ApplySameTargetControls(CombatUnit& actor, const TargetList& hit, const SkillData& data);
     static void ApplySkillLifeSteal(CombatUnit& actor, const SkillData& data, float totalRawDamageDealt);
+    /// Whether the mechanic strikes its targets. Self-destruction does not count.
+    [[nodiscard]] static bool IsAttackMechanic(SkillMechanic mechanic);
     [[nodiscard]] static bool SkillQualifiesWindGuard(const SkillData& data);
     [[nodiscard]] static float GetScalingAtk(const CombatUnit& actor, DamageType type);
     [[nodiscard]] static float GetDoTScalingAttack(const CombatUnit& actor, const SkillData& data);
@@ -107,11 +109,14 @@ public:
     [[nodiscard]] static float ComputeShieldAmount(const CombatUnit& actor, const CombatUnit& target,
                                                    const SkillData& data, float scalingAtk, float utilityMul);
 
-    // Temporary changes of stats, and labels.
+    // Temporary changes of stats.
 
     static void ApplyTempBuffImmediate(CombatUnit& unit, AttributeType attribute, ModifierType modType, float value);
     static void RevertTempBuffStat(CombatUnit& unit, const TempBuff& buff);
     static bool TryStripOneNegativeTempBuff(CombatUnit& unit);
+
+    // What the battle view shows.
+
     static void PublishEffect(const CombatUnit& target, const CombatUnit* attacker, std::string_view skillName);
     static void PublishGain(const CombatUnit& target, const CombatUnit& giver, float amount, std::string_view label);
     static void PublishDamage(const CombatUnit& target, const CombatUnit* attacker, float damage, DamageType type,
@@ -122,6 +127,7 @@ private:
     enum class ActionEnd { AtOnce, NextFrame };
 
     // The flow from fight to fight.
+    void StopAndRest();
     void StartFight();
     void EndBattle(BattleState state);
     void FinishBossVictory();
@@ -165,7 +171,8 @@ private:
     // Damage.
     /// Past every shield and ward, and with no reward for the kill.
     void TakeHealth(CombatUnit& unit, float amount);
-    void ReturnDamage(const CombatUnit& from, CombatUnit& to, float damage, std::string_view label);
+    void DealTrueDamage(const CombatUnit& from, CombatUnit& to, float damage, std::string_view label);
+    /// Both return the part of the damage that others took.
     [[nodiscard]] float ShareWithAbsorber(const CombatUnit* attacker, const CombatUnit& target, float damage,
                                           DamageType type);
     [[nodiscard]] float ShareWithParty(const CombatUnit& target, float damage);

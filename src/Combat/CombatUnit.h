@@ -16,6 +16,12 @@ namespace Qavo {
 
 struct CombatUnit;
 
+/// Makes a timer last for at least that many turns.
+constexpr void ExtendTo(int& turnsLeft, int turns) {
+    if (turnsLeft < turns)
+        turnsLeft = turns;
+}
+
 /// Damage over time: it ticks at the start of each of its victim's actions.
 struct DoTEffect {
     std::string SourceName;
@@ -55,6 +61,8 @@ struct CombatUnit {
     [[nodiscard]] float GetTempBuffFlat(AttributeType attribute) const;
     [[nodiscard]] float GetTempBuffPercent(AttributeType attribute) const;
 
+    /// To full health and mana.
+    void Restore();
     /// Both stop at the maximum, and do nothing for an amount that is not above 0.
     void RecoverHealth(float amount);
     void RecoverMana(float amount);

@@ -32,6 +32,8 @@ inline constexpr float MinDamage = 1;
 /// Draws for the dodge, then for the critical hit, then for the block if there can be one.
 [[nodiscard]] DamageResult Calculate(const CombatUnit& attacker, const CombatUnit& defender, const Attack& attack,
                                      bool targetIsBossOrElite);
+/// Damage that meets only the defender's reductions: no dodge, block, defence or element.
+[[nodiscard]] DamageResult CalculateDirect(float damage, const CombatUnit& defender, DamageType type);
 [[nodiscard]] float CalcBaseDamage(const CombatUnit& attacker, const CombatUnit& defender, const Attack& attack);
 [[nodiscard]] float ApplyAttackerMods(float damage, const CombatUnit& attacker, const Attack& attack, bool isBoss);
 [[nodiscard]] float ApplyDefenderDamageTakenMultiplier(float damage, const CombatUnit& defender, DamageType type);

@@ -16,5 +16,7 @@ using TargetList = std::vector<CombatUnit*>;
 [[nodiscard]] TargetList LivingUnits(const UnitList& units);
 /// The living units that skills may pick. The untargetable count only when nobody else is left.
 [[nodiscard]] TargetList TargetableUnits(const UnitList& units);
+/// Equally fast units keep their order.
+void SortFastestFirst(TargetList& units);
 
 } // namespace Qavo

@@ -7,6 +7,8 @@
 
 namespace Qavo {
 
+struct CombatUnit;
+
 using CompanionList = std::vector<std::shared_ptr<CompanionData>>;
 
 /// The owned companions, and the formation of those who fight beside the player. A character index counts the party:
@@ -41,6 +43,9 @@ public:
     [[nodiscard]] float GetFailureLossRate(const CompanionData& companion) const;
     /// Announces the outcome itself; only short cultivation is refused silently.
     bool TryBreakthrough(CompanionData& companion);
+
+    /// With its stats and its normal attack. The battle adds its skills.
+    [[nodiscard]] std::shared_ptr<CombatUnit> CreateCombatUnit(const CompanionData& companion) const;
 
 private:
     CompanionList _companions;
