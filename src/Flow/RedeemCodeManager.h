@@ -41,7 +41,7 @@ public:
     static std::vector<std::string> GrantRewards(const RedeemReward& reward);
 
 private:
-    Outcome CheckCode(const std::string& code) const;
+    [[nodiscard]] bool IsRedeemed(std::string_view code) const;
 
     std::vector<std::string> _redeemed;
 };

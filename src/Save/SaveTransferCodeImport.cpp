@@ -1,0 +1,220 @@
+#include "Equipment/AffixPool.h"
+#include "Equipment/EquipmentDatabase.h"
+#include "Equipment/GemDatabase.h"
+#include "Inventory/InventoryManager.h"
+#include "Inventory/ItemDatabase.h"
+#include "Save/SaveSchemaMigration.h"
+#include "Save/SaveTransferCode.h"
+#include "Skill/SkillDatabase.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace Qavo::SaveTransferCode {
+namespace {
+
+using DropList = std::vector<std::string>;
+
+void DropUnknown(DropList& dropped, std::string_view kind, std::string_view id, std::string_view remedy = "已丢弃") {
+    dropped.push_back(fmt::format("{}「{}」在当前版本不存在，{}", kind, ForDisplay(id), remedy));
+}
+
+bool EquipIdLooksKnown(std::string_view id, int quality) {
+    return EquipmentDatabase::FindById(id, EquipmentDatabase::QualityFromSaveInt(quality)).has_value();
+}
+
+bool ItemIdLooksKnown(const TransferInvSlot& slot) {
+    if (slot.Id.starts_with(ItemDatabase::SkillBookIdPrefix))
+        return ItemDatabase::FindSkillByBookId(slot.Id);
+    if (slot.Id.starts_with(GemData::ItemIdPrefix))
+        return GemDatabase::FindByItemId(slot.Id);
+    if (slot.Id.starts_with(EquipmentDatabase::IdPrefix))
+        return EquipIdLooksKnown(slot.Id, slot.Eq ? slot.Eq->Q : 0);
+    return ItemDatabase::FindFixedById(slot.Id);
+}
+
+std::vector<SaveAffix> ToAffixes(const TransferEquip& piece, DropList& dropped) {
+    std::vector<SaveAffix> affixes;
+    for (const TransferAffix& affix : piece.Af) {
+        if (affix.N.empty())
+            continue;
+        if (const AffixData* const known = AffixPool::FindAffixBySaveName(affix.N))
+            affixes.push_back({.AffixName = known->AffixName,
+                               .AttributeName = std::string(NameOf(known->Attribute)),
+                               .ModType = std::string(NameOf(known->Type)),
+                               .Value = affix.V});
+        else
+            dropped.push_back(
+                fmt::format("装备「{}」的词条「{}」已失效，已丢弃", ForDisplay(piece.Id), ForDisplay(affix.N)));
+    }
+    return affixes;
+}
+
+std::array<std::string, 3> ToGemIds(const TransferEquip& piece, DropList& dropped) {
+    auto ids = piece.G.value_or(std::array<std::string, 3>{});
+    for (std::size_t socket = 0; socket < ids.size(); ++socket) {
+        if (ids[socket].empty() || GemDatabase::FindById(ids[socket]))
+            continue;
+        dropped.push_back(fmt::format("装备「{}」第 {} 孔宝石「{}」已失效，已清空", ForDisplay(piece.Id), socket + 1,
+                                      ForDisplay(ids[socket])));
+        ids[socket].clear();
+    }
+    return ids;
+}
+
+std::optional<SaveEquipment> BuildSaveEquip(const std::optional<TransferEquip>& piece, DropList& dropped) {
+    if (!piece || piece->Id.empty())
+        return std::nullopt;
+    return SaveEquipment{
+        .DataId = piece->Id,
+        .EnhanceLevel = piece->EL,
+        .Quality = piece->Q,
+        .Affixes = ToAffixes(*piece, dropped),
+        .GemIds = ToGemIds(*piece, dropped),
+        .MainAttrBaseValues = piece->MA,
+        .RefineCount = piece->RC,
+    };
+}
+
+/// `kind` starts the line about a piece that is dropped.
+std::vector<SaveStringEquip> ToWornPieces(const std::vector<TransferEquipSlot>& slots, std::string_view kind,
+                                          DropList& dropped) {
+    std::vector<SaveStringEquip> worn;
+    for (const TransferEquipSlot& slot : slots) {
+        if (!slot.E || slot.E->Id.empty())
+            continue;
+        if (EquipIdLooksKnown(slot.E->Id, slot.E->Q))
+            worn.push_back({.SlotName = slot.S, .Equip = BuildSaveEquip(slot.E, dropped)});
+        else
+            DropUnknown(dropped, kind, slot.E->Id);
+    }
+    return worn;
+}
+
+std::vector<SaveItemSlot> ToRing(const std::vector<TransferInvSlot>& entries, int capacity, DropList& dropped) {
+    std::vector<SaveItemSlot> ring(capacity);
+    for (const TransferInvSlot& entry : entries) {
+        if (entry.Id.empty())
+            continue;
+        if (entry.I < 0 || entry.I >= capacity)
+            dropped.push_back(fmt::format("物品「{}」的槽位越界（{}），已丢弃",
+                                          ForDisplay(ItemDatabase::GetItemNameOrId(entry.Id)), entry.I));
+        else if (ItemIdLooksKnown(entry))
+            ring[entry.I] = {.ItemId = entry.Id, .Count = entry.N, .EquipInstance = BuildSaveEquip(entry.Eq, dropped)};
+        else
+            DropUnknown(dropped, "物品", entry.Id);
+    }
+    return ring;
+}
+
+/// An unknown id becomes an empty one, so that the others keep their places.
+std::vector<std::string> ToSkillIds(std::vector<std::string> ids, std::string_view kind, std::string_view remedy,
+                                    DropList& dropped) {
+    for (std::string& id : ids)
+        if (!id.empty() && !SkillDatabase::FindById(id))
+            DropUnknown(dropped, kind, std::exchange(id, ""), remedy);
+    return ids;
+}
+
+std::vector<SaveSkillSlot> ToSkillSlots(const std::vector<TransferSkillSlot>& entries, DropList& dropped) {
+    constexpr std::string_view Remedy = "已从技能槽丢弃";
+    std::vector<SaveSkillSlot> characters;
+    for (const TransferSkillSlot& entry : entries)
+        characters.push_back({.CharIndex = entry.Ci,
+                              .ActiveIds = ToSkillIds(entry.A, "主动技能", Remedy, dropped),
+                              .PassiveIds = ToSkillIds(entry.Ps, "被动技能", Remedy, dropped)});
+    return characters;
+}
+
+std::vector<SaveIntPair> ToHistory(const std::vector<TransferIntPair>& entries) {
+    std::vector<SaveIntPair> history;
+    for (const TransferIntPair& entry : entries)
+        history.push_back({.A = entry.A, .B = entry.B});
+    return history;
+}
+
+std::vector<SaveStringInt> ToPoints(const std::vector<TransferStringInt>& entries) {
+    std::vector<SaveStringInt> points;
+    for (const TransferStringInt& entry : entries)
+        points.push_back({.Key = entry.K, .Value = entry.V});
+    return points;
+}
+
+std::vector<SaveSpiritRootTier> ToRootTiers(const std::vector<TransferRootTier>& entries) {
+    std::vector<SaveSpiritRootTier> tiers;
+    for (const TransferRootTier& entry : entries)
+        tiers.push_back({.Element = entry.E, .QualityIndex = entry.Q, .Grade = entry.G});
+    return tiers;
+}
+
+SaveCompanion ToCompanion(const TransferCompanion& entry, DropList& dropped) {
+    return {
+        .Name = entry.Nm,
+        .Aptitude = entry.Apt,
+        .IsInFormation = entry.InF,
+        .MajorIndex = entry.MI,
+        .MinorLevel = entry.ML,
+        .AvailablePoints = entry.AP,
+        .AllocatedPoints = ToPoints(entry.AL),
+        .BreakthroughHistory = ToHistory(entry.BH),
+        .Equipment = ToWornPieces(entry.Eq, fmt::format("伙伴「{}」装备", ForDisplay(entry.Nm)), dropped),
+        .ElixirSuccessBonus = entry.ES,
+        .BreakthroughPityBonus = entry.BP,
+        .InnateActiveSkillId = entry.IAS,
+        .InnatePassiveSkillId = entry.IPS,
+    };
+}
+
+/// Everything that needs no looking up.
+SaveData ToPlainFields(const TransferPayload& payload) {
+    return {
+        .Version = "1.1",
+        .SaveSchemaVersion = payload.Schema > 0 ? payload.Schema : SaveSchemaMigration::CurrentSchemaVersion,
+        .TapTapOpenId = payload.Src,
+        .PlayerName = payload.Name.empty() ? SaveData().PlayerName : payload.Name,
+        .SaveTime = payload.Time,
+        .LingBi = payload.LB,
+        .XianYuan = payload.XY,
+        .Cultivation = payload.Cu,
+        .MajorIndex = payload.MI,
+        .MinorLevel = payload.ML,
+        .BreakthroughHistory = ToHistory(payload.BH),
+        .AvailablePoints = payload.AP,
+        .AllocatedPoints = ToPoints(payload.AL),
+        .CurrentStageIndex = payload.Stage,
+        .InventoryCapacity =
+            payload.InvCap >= 1 ? std::min(payload.InvCap, InventoryManager::MaxSlots) : InventoryManager::InitialSlots,
+        .RecruitPoints = payload.RP,
+        .PlayerElixirSuccessBonus = payload.PES,
+        .PlayerBreakthroughPityBonus = payload.PBP,
+        .PlayerSpiritRootElements = WithoutEmpty(payload.Roots),
+        .CaveLevel = std::max(payload.CaveL, 1),
+        .SpiritGatheringArrayLevel = std::max(payload.SGL, 1),
+        .CurrentLingQi = payload.LQ,
+        .LastCaveCheckpointUtcUnix = payload.LCC,
+        .LastCaveReliableUtcUnix = payload.LCR,
+        .SpiritRootTiers = ToRootTiers(payload.RootT),
+        .RedeemedCodes = WithoutEmpty(payload.Red),
+        .BgmVolume = payload.Bgm,
+        .BgmMuted = payload.Muted,
+        .AutoSellEquipmentEnabled = payload.ASE,
+        .AutoSellEquipmentQualityMask = payload.ASM,
+    };
+}
+
+} // namespace
+
+TransferImport PayloadToSaveData(const TransferPayload& payload) {
+    SaveData data = ToPlainFields(payload);
+    DropList dropped;
+    data.InventorySlots = ToRing(payload.Inv, data.InventoryCapacity, dropped);
+    data.LearnedSkillIds = WithoutEmpty(ToSkillIds(payload.Learned, "已学技能", "已丢弃", dropped));
+    data.SkillSlots = ToSkillSlots(payload.Skills, dropped);
+    data.PlayerEquipment = ToWornPieces(payload.PEq, "主角装备", dropped);
+    for (const TransferCompanion& companion : payload.Comps)
+        data.Companions.push_back(ToCompanion(companion, dropped));
+    return {std::move(data), std::move(dropped)};
+}
+
+} // namespace Qavo::SaveTransferCode
