@@ -1,0 +1,161 @@
+#include "Flow/GameInitializer.h"
+
+#include "Attribute/AttributeSystem.h"
+#include "Cave/CaveManager.h"
+#include "Combat/CombatManager.h"
+#include "Core/EconomyManager.h"
+#include "Core/EventCenter.h"
+#include "Engine/Application.h"
+#include "Flow/GlobalBgmManager.h"
+#include "Flow/RedeemCodeManager.h"
+#include "Inventory/AutoSellEquipmentSettings.h"
+#include "Inventory/InventoryManager.h"
+#include "Realm/RealmManager.h"
+#include "SDK/NativePrivacySyncAndroid.h"
+#include "SDK/TapTapLoginGate.h"
+#include "SDK/TapTapLoginManager.h"
+#include "Save/SaveBridge.h"
+#include "Save/SaveData.h"
+#include "Save/SaveManager.h"
+#include "Save/SaveRestore.h"
+#include "Save/SaveSchemaMigration.h"
+#include "SpiritRoot/SpiritRootSystem.h"
+
+namespace Qavo {
+namespace {
+
+constexpr int TargetFrameRate = 60;
+constexpr float AutoSaveSeconds = 30;
+constexpr std::int64_t StartingLingBi = 10000;
+constexpr std::int64_t StartingXianYuan = 100;
+
+constexpr std::pair<AttributeType, float> StartingAttributes[] = {
+    {AttributeType::MaxHP, 100},          {AttributeType::MaxMP, 20},        {AttributeType::PhysicalAttack, 10},
+    {AttributeType::PhysicalDefense, 5},  {AttributeType::MagicalAttack, 6}, {AttributeType::MagicalDefense, 3},
+    {AttributeType::CultivationSpeed, 1},
+};
+
+void InitPlayerAttributes() {
+    AttributeSystem& sheet = AttributeSystem::Get();
+    sheet.RemoveModifiersBySource(ModifierSource::Race);
+    for (const auto& [attribute, value] : StartingAttributes)
+        sheet.AddModifier({.Attribute = attribute,
+                           .Type = ModifierType::Flat,
+                           .Source = ModifierSource::Race,
+                           .Value = value,
+                           .UniqueId = "Init_" + std::string(NameOf(attribute))});
+}
+
+void CopyFlowToSave(SaveData& data) {
+    GlobalBgmManager::Get().CopyToSaveData(data);
+    data.RedeemedCodes = RedeemCodeManager::Get().RedeemedCodes();
+}
+
+} // namespace
+
+bool GameInitializer::IsGameSessionActive() {
+    return SaveBridge::Get().IsGameSessionActive;
+}
+
+void GameInitializer::OnCreate() {
+    NativePrivacySyncAndroid::ApplyConsentFromLauncherIfNeeded();
+    App().SetTargetFrameRate(TargetFrameRate);
+}
+
+void GameInitializer::OnStart() {
+    StartRoutine(StartWhenTapLoginReady());
+}
+
+Routine GameInitializer::StartWhenTapLoginReady() {
+    while (!TapTapLoginGate::IsReleased())
+        co_await NextFrame();
+    RunGameStartupAfterTapLogin();
+}
+
+void GameInitializer::RunGameStartupAfterTapLogin() {
+    GlobalBgmManager::Get().StartDefaultBgmIfAny();
+    EventCenter::Subscribe(Events::CombatBattleWon, *this, [this](const StageData& stage) { OnBattleWon(stage); });
+
+    SaveManager& saves = SaveManager::Get();
+    saves.AddContributor(CopyFlowToSave);
+    saves.CleanupOrphanedGlobalSave();
+    if (std::optional<SaveData> data = saves.Load())
+        LoadGame(std::move(*data));
+    else
+        ShowCreateCharacterUI();
+    StartRoutine(AutoSaveLoop());
+}
+
+void GameInitializer::ShowCreateCharacterUI() {
+    SaveBridge::Get().IsGameSessionActive = false;
+}
+
+void GameInitializer::StartNewGame(const std::string& playerName) {
+    TapTapLoginManager::RestoreMainGameUiAfterLogin();
+    RealmManager::Get().ResetRuntimeStateForLoad();
+    SpiritRootSystem::Get().SetDefaultWasteSpiritRoots();
+    InitPlayer(playerName);
+    EconomyManager::Get().AddLingBi(StartingLingBi);
+    EconomyManager::Get().AddXianYuan(StartingXianYuan);
+    SaveBridge::Get().PlayerStarLevel = 0;
+    SaveBridge::Get().CurrentStageIndex = 0;
+    CaveManager::Get().ApplyNewGameDefaults();
+    CombatManager::Get().SetAutoChallenge(false);
+    AutoSellEquipmentSettings::ResetToNewGameDefaults();
+
+    SaveManager::Get().Save();
+    SaveBridge::Get().IsGameSessionActive = true;
+    _stageStart = StartRoutine(DelayStartBattle());
+}
+
+void GameInitializer::LoadGame(SaveData data) {
+    SaveSchemaMigration::ApplyIfNeeded(data);
+    TapTapLoginManager::RestoreMainGameUiAfterLogin();
+    CombatManager::Get().SetAutoChallenge(false);
+    SaveRestore::PrepareRuntimeForLoad();
+    InitPlayer(data.PlayerName);
+    SaveRestore::Apply(data);
+    RedeemCodeManager::Get().RestoreFromSave(data.RedeemedCodes);
+    GlobalBgmManager::Get().ApplyFromSave(data);
+    // Last, because the rates depend on the stage and on everything that feeds the attribute sheet.
+    CaveManager::Get().SettleOfflineRewardsIfNeeded();
+
+    SaveBridge::Get().IsGameSessionActive = true;
+    SaveManager::Get().SaveAsync();
+    _stageStart = StartRoutine(DelayStartBattle());
+}
+
+void GameInitializer::InitPlayer(const std::string& playerName) {
+    SaveManager::Get().SetPlayerName(playerName);
+    InitPlayerAttributes();
+    EventCenter::Publish(Events::CharacterNameChanged, playerName);
+}
+
+Routine GameInitializer::AutoSaveLoop() {
+    for (;;) {
+        co_await Seconds(AutoSaveSeconds);
+        SaveManager::Get().SaveAsync();
+    }
+}
+
+void GameInitializer::OnApplicationPause(bool paused) {
+    if (paused)
+        TryPersistGameState();
+    _savedDuringCurrentPause = paused;
+}
+
+void GameInitializer::OnApplicationQuit() {
+    if (!_savedDuringCurrentPause)
+        TryPersistGameState();
+}
+
+void GameInitializer::TryPersistGameState() {
+    if (IsGameSessionActive())
+        SaveManager::Get().Save();
+}
+
+bool GameInitializer::AddEquipmentToInventory(const EquipmentData& equipData) {
+    return InventoryManager::Get().AddEquipmentItem(equipData) > 0;
+}
+
+} // namespace Qavo

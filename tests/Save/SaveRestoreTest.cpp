@@ -1,0 +1,148 @@
+#include "Attribute/AttributeSystem.h"
+#include "Cave/CaveManager.h"
+#include "Companion/CompanionManager.h"
+#include "Realm/RealmManager.h"
+#include "Support/FlowTest.h"
+#include "Support/LateGame.h"
+
+#include <gmock/gmock.h>
+
+namespace Qavo {
+namespace {
+
+using testing::ElementsAre;
+
+using SaveRestoreTest = FlowTest;
+
+const SaveEquipment Sword{.DataId = "equip_r1_s3_abcdef", .Quality = 2, .MainAttrBaseValues = {80, 35}};
+
+/// What the party takes into a fight, which follows from the record but is not in it.
+std::vector<float> PartyAttributes() {
+    std::vector<float> values;
+    for (const AttributeType attribute : EnumValues<AttributeType>) {
+        values.push_back(AttributeSystem::Get().GetValue(attribute));
+        for (const auto& companion : CompanionManager::Get().FormationCompanions())
+            values.push_back(companion->GetAggregatedAttributeValue(attribute));
+    }
+    return values;
+}
+
+TEST_F(SaveRestoreTest, ASaveSealedByTheOpensslCommandComesBackWhole) {
+    LaunchFromFile(ReadFixture("Saves/Level4.dat"));
+    SaveData expected = SaveJson::Read(ReadFixture("Saves/Level4.json"));
+    expected.InventorySlots.resize(120);
+    EXPECT_EQ(SaveJson::Write(Running()), SaveJson::Write(expected));
+}
+
+TEST_F(SaveRestoreTest, TheLargestGameSurvivesARestart) {
+    Launch().StartNewGame("太上");
+    BuildLateGame();
+    const SaveData before = Running();
+    const std::vector<float> attributesBefore = PartyAttributes();
+    ASSERT_EQ(before.InventorySlots.at(999).EquipInstance.value().Affixes.size(), 8);
+
+    Launch();
+    EXPECT_TRUE(Running() == before);
+    EXPECT_THAT(PartyAttributes(), testing::Pointwise(testing::FloatEq(), attributesBefore));
+}
+
+TEST_F(SaveRestoreTest, AnAbsenceIsPaidAtTheRatesOfTheRestoredGame) {
+    Launch().StartNewGame("太上");
+    BuildLateGame();
+    const CaveManager::OfflineReward hour = CaveManager::Get().CalculateOfflineReward(3600);
+    const float cultivation = RealmManager::GetIdleCultivationGrantedFromBase(hour.Cultivation);
+    const std::int64_t lingBi = Running().LingBi;
+    Quit();
+
+    Clock.Elapsed += 3600;
+    Start();
+    const EventSpy settled(Events::CaveOfflineSettled);
+    Scene::Current().CreateObject("GameInitializer").Add<GameInitializer>();
+    RunFrame(0);
+    ASSERT_EQ(settled.Count, 1);
+    EXPECT_FLOAT_EQ(settled.Payloads[0].Cultivation, cultivation);
+    EXPECT_EQ(Running().LingBi, lingBi + hour.LingBi);
+}
+
+TEST_F(SaveRestoreTest, ThePlayersNumbersAreBroughtIntoRange) {
+    LaunchFrom({.MajorIndex = 99,
+                .MinorLevel = -3,
+                .BreakthroughHistory = {{-1, 77}},
+                .AllocatedPoints = {{"Root", 1}, {"MaxHP", 999}, {"Luck", 5}, {"Root", 2}},
+                .CurrentStageIndex = 1'000'000,
+                .LearnedSkillIds = {"gone", "n02", "n01"},
+                .SkillSlots = {{0, {"gone", "", "n01", "n02"}, {"n02"}}, {1, {"n02"}}},
+                .PlayerSpiritRootElements = {"None", "Wind"},
+                .BgmVolume = 1.5f});
+    const SaveData data = Running();
+    EXPECT_EQ(std::pair(data.MajorIndex, data.MinorLevel), std::pair(19, 0));
+    EXPECT_THAT(data.BreakthroughHistory, ElementsAre(SaveIntPair{0, 9}));
+    EXPECT_EQ(AttributeSystem::Get().GetTotalAllocatedPoints(), 2);
+    EXPECT_EQ(data.CurrentStageIndex, 20'000);
+    EXPECT_THAT(data.LearnedSkillIds, ElementsAre("n01", "n02"));
+    EXPECT_EQ(data.SkillSlots.at(0), (SaveSkillSlot{0, {"", "", "n01"}, {"", "", "", ""}}));
+    EXPECT_EQ(data.PlayerSpiritRootElements.size(), 5);
+    EXPECT_EQ(data.BgmVolume, 1);
+
+    LaunchFrom({.BreakthroughHistory = std::vector<SaveIntPair>(500), .CurrentStageIndex = -5});
+    EXPECT_EQ(Running().MajorIndex, 19);
+    EXPECT_EQ(Running().CurrentStageIndex, 0);
+}
+
+TEST_F(SaveRestoreTest, TheRingsCapacityFollowsTheSaveWithinItsLimits) {
+    const std::tuple<int, int, int> cases[] = {{0, 150, 150}, {5000, 1200, 1000}, {40, 0, 100}, {-1, 0, 100}};
+    for (const auto& [saved, slots, restored] : cases) {
+        LaunchFrom({.InventoryCapacity = saved, .InventorySlots = std::vector(slots, SaveItemSlot{"con_005", 1})});
+        EXPECT_EQ(Running().InventoryCapacity, restored);
+    }
+}
+
+TEST_F(SaveRestoreTest, ItemsThatTheGameDoesNotKnowAreDropped) {
+    SaveEquipment worn = Sword;
+    worn.Quality = 9;
+    worn.RefineCount = 50;
+    worn.Affixes = {{"冷却缩减"}, {"暴击率", "CultivationSpeed"}, {"gone"}, {"暴击率%", "", "", 0.02f}};
+    LaunchFrom({.InventorySlots = {{"gone", 1},
+                                   {"book_gone", 1},
+                                   {"con_005", 0},
+                                   {Sword.DataId, 1, SaveEquipment{.DataId = "gone"}},
+                                   {Sword.DataId, 3, Sword},
+                                   {Sword.DataId, 1, SaveEquipment{.Quality = 5}}},
+                .PlayerEquipment = {{"Boots", Sword}, {"Ring", Sword}, {"Chest", SaveEquipment{}}, {"Weapon", worn}}});
+    const SaveData data = Running();
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(data.InventorySlots.at(slot), SaveItemSlot{}) << slot;
+    EXPECT_EQ(data.InventorySlots.at(4), (SaveItemSlot{Sword.DataId, 1, Sword}));
+    EXPECT_EQ(data.InventorySlots.at(5).EquipInstance.value().Quality, 0) << "no piece was saved, so one is rolled";
+
+    worn.Quality = 0;
+    worn.RefineCount = 5;
+    worn.Affixes = {{"暴击率", "CritRate", "Flat", 0.02f}};
+    EXPECT_THAT(data.PlayerEquipment, ElementsAre(SaveStringEquip{"Weapon", worn}));
+}
+
+TEST_F(SaveRestoreTest, CompanionsAreMadeSound) {
+    std::vector<SaveCompanion> saved(7, {.Name = "故人", .IsInFormation = true, .MinorLevel = 3});
+    saved[0] = {.Name = "拾荒少年",
+                .Aptitude = 9,
+                .AvailablePoints = 1,
+                .AllocatedPoints = {{"Wisdom", 7}, {"Speed", 50}, {"Root", 2}},
+                .BreakthroughHistory = std::vector<SaveIntPair>(11),
+                .BreakthroughPityBonus = 4};
+    LaunchFrom({.Companions = saved});
+
+    const CompanionList& roster = CompanionManager::Get().AllCompanions();
+    const CompanionData& first = *roster.at(0);
+    EXPECT_EQ(first.GetCurrentRealm(), (RealmPosition{2, 0}));
+    EXPECT_EQ(first.AvailablePoints, 8);
+    EXPECT_EQ(first.GetTotalAllocatedPoints(), 2);
+    EXPECT_EQ(first.Aptitude(), 0.75f);
+    EXPECT_EQ(first.PendingBreakthroughFailurePityBonus, 1);
+    EXPECT_EQ(first.InnateActiveSkillId, "cb01_a");
+    EXPECT_EQ(roster.at(1)->GetCurrentRealm(), (RealmPosition{0, 3}));
+    EXPECT_EQ(CompanionManager::Get().FormationCompanions(), CompanionList(roster.begin() + 1, roster.end() - 1));
+    EXPECT_FALSE(roster.at(6)->IsInFormation);
+}
+
+} // namespace
+} // namespace Qavo

@@ -1,0 +1,128 @@
+#include "Support/LateGame.h"
+
+#include "Attribute/AttributeSystem.h"
+#include "Cave/CaveManager.h"
+#include "Companion/CompanionManager.h"
+#include "Companion/CompanionPool.h"
+#include "Companion/RecruitSystem.h"
+#include "Core/EconomyManager.h"
+#include "Core/UnixTimeUtc.h"
+#include "Engine/Random.h"
+#include "Equipment/AffixPool.h"
+#include "Equipment/EquipmentDatabase.h"
+#include "Equipment/EquipmentManager.h"
+#include "Equipment/GemDatabase.h"
+#include "Flow/GlobalBgmManager.h"
+#include "Flow/RedeemCodeManager.h"
+#include "Inventory/AutoSellEquipmentSettings.h"
+#include "Inventory/InventoryManager.h"
+#include "Realm/RealmManager.h"
+#include "Save/SaveBridge.h"
+#include "Save/SaveData.h"
+#include "Skill/SkillDatabase.h"
+#include "Skill/SkillManager.h"
+#include "SpiritRoot/SpiritRootSystem.h"
+
+#include <stdexcept>
+
+namespace Qavo {
+namespace {
+
+constexpr int Breakthroughs = 185;
+constexpr int AffixesPerPiece = 8;
+
+void Require(bool succeeded) {
+    if (!succeeded)
+        throw std::logic_error("A step of building the late game was refused");
+}
+
+std::shared_ptr<EquipmentInstance> MakePiece(EquipmentSlot slot) {
+    auto piece = std::make_shared<EquipmentInstance>(EquipmentDatabase::CreateRandomEquipment(19, slot).value());
+    const AffixPool::Rows pool = AffixPool::GetPoolForSlot(slot);
+    while (piece->Affixes.size() < AffixesPerPiece) {
+        const AffixData* const affix = pool[Random::Range(0, static_cast<int>(pool.size()))];
+        piece->Affixes.push_back({affix, Random::Range(affix->MinValue, affix->MaxValue)});
+    }
+    piece->EnhanceLevel = 7;
+    piece->RefineCount = 3;
+    piece->GemSockets = {GemDatabase::All().front().Id, "", GemDatabase::All().back().Id};
+    return piece;
+}
+
+std::vector<RealmPosition> FullHistory() {
+    std::vector<RealmPosition> history;
+    for (int successes = 0; successes < Breakthroughs; ++successes)
+        history.push_back(RealmManager::GetRealmAfterSuccessfulBreakthroughCount(successes));
+    return history;
+}
+
+void BuildPlayer() {
+    EconomyManager::Get().SetLingBi(9'007'199'254'740'993);
+    EconomyManager::Get().SetXianYuan(54'321);
+    RealmManager::Get().RestoreState(0, 0, 3.1415927e17f, FullHistory());
+    RealmManager::Get().SetPendingElixirSuccessBonus(0.3f);
+    RealmManager::Get().SetBreakthroughFailurePityBonus(0.15f);
+    AttributeSystem::Get().RestorePoints(17, {{AttributeType::Strength, 900}, {AttributeType::Wisdom, 400}});
+    SpiritRootSystem::Get().SetPlayerRoots({FiveElement::Fire, FiveElement::Metal});
+    for (const EquipmentSlot slot : EnumValues<EquipmentSlot>)
+        Require(EquipmentManager::Get().Equip(MakePiece(slot), slot));
+
+    SkillManager& skills = SkillManager::Get();
+    for (const auto table : {SkillDatabase::CoreActives(), SkillDatabase::CorePassives()})
+        for (const SkillData& skill : table)
+            skills.ForceLearnSkill(skill);
+    Require(skills.EquipActiveSkill(0, 0, SkillDatabase::CoreActives().front()));
+    Require(skills.EquipActiveSkill(0, 2, SkillDatabase::CoreActives().back()));
+    Require(skills.EquipPassiveSkill(0, 3, SkillDatabase::CorePassives().front()));
+}
+
+void BuildCompanions() {
+    CompanionManager& roster = CompanionManager::Get();
+    for (const CompanionTemplate& recruit : CompanionPool::All())
+        RecruitSystem::Get().ProcessDrawResult(recruit);
+    RecruitSystem::Get().SetRecruitPoints(2468);
+
+    const RealmPosition position = RealmManager::Get().GetCurrentRealm();
+    for (int place = 0; place < CompanionManager::MaxFormationSize; ++place) {
+        CompanionData& companion = *roster.AllCompanions().at(place * 15);
+        companion.MajorIndex = position.Major;
+        companion.MinorLevel = position.Minor;
+        companion.BreakthroughHistory = FullHistory();
+        companion.RecalculateBreakthroughBonuses();
+        companion.AvailablePoints = 500;
+        companion.PendingElixirSuccessBonus = 0.2f;
+        companion.PendingBreakthroughFailurePityBonus = 0.05f;
+        Require(companion.AllocatePoint(AttributeType::Agility, 321));
+        for (const EquipmentSlot slot : EnumValues<EquipmentSlot>)
+            companion.Equip(MakePiece(slot), slot);
+        Require(roster.ToggleFormation(companion));
+    }
+}
+
+void BuildStorageRing() {
+    InventoryManager& ring = InventoryManager::Get();
+    ring.ExpandCapacity(InventoryManager::MaxSlots);
+    for (int free = ring.FreeSlots(); free > 0; --free)
+        Require(ring.AddEquipmentWithInstance(MakePiece(EnumValues<EquipmentSlot>[free % EnumCount<EquipmentSlot>])));
+    AutoSellEquipmentSettings::SetEnabled(true);
+    AutoSellEquipmentSettings::SetQualityEnabled(EquipmentQuality::Spiritual, true);
+}
+
+} // namespace
+
+void BuildLateGame() {
+    BuildPlayer();
+    BuildCompanions();
+    BuildStorageRing();
+    SaveBridge::Get().CurrentStageIndex = 18'765;
+    CaveManager::Get().RestoreFromSave({.CaveLevel = 14,
+                                        .SpiritGatheringArrayLevel = 480,
+                                        .CurrentLingQi = 12'345,
+                                        .LastCaveCheckpointUtcUnix = UnixTimeUtc::NowSeconds(),
+                                        .SpiritRootTiers = {{"Fire", 9, 4}, {"Metal", 2, 10}}});
+    RedeemCodeManager::Get().RestoreFromSave({"FIRST", "SECOND"});
+    GlobalBgmManager::Get().SetVolumeLinear(0.35f);
+    GlobalBgmManager::Get().SetMuted(true);
+}
+
+} // namespace Qavo
