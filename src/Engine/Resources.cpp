@@ -2,7 +2,11 @@
 
 #include "Engine/Application.h"
 #include "Engine/FileSystem.h"
+#include "Engine/Log.h"
 #include "Engine/RunLocal.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Ui/Sprite.h"
+#include "Engine/Ui/TemplateReader.h"
 
 #include <map>
 
@@ -23,10 +27,23 @@ std::shared_ptr<const Asset> Cached(std::string_view path, std::string_view endi
     const std::string file = std::string(path).append(ending);
     if (!App().Outside().AssetFiles.Exists(file))
         return nullptr;
-    return cache.emplace(path, load(file)).first->second;
+    try {
+        return cache.emplace(path, load(file)).first->second;
+    } catch (const std::runtime_error& error) {
+        Log::Error(std::string("[Resources] ") + error.what());
+        return nullptr;
+    }
 }
 
 } // namespace
+
+const SceneObject* LoadTemplate(std::string_view path) {
+    return Cached<SceneObject>(path, ".xml", ReadTemplate).get();
+}
+
+std::shared_ptr<const Sprite> LoadSprite(std::string_view path) {
+    return Cached<Sprite>(path, ".svg", Sprite::Read);
+}
 
 std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path) {
     return Cached<AudioClip>(path, ".ogg", [](const std::string& file) {

@@ -39,7 +39,14 @@ Scene& Scene::Current() {
 
 void Scene::Load(const SceneObject& contents) {
     DestroyTopObjects(false);
-    _top.Instantiate(contents);
+    std::vector<Component*> arrivals;
+    for (const auto& original : contents._children) {
+        SceneObject& object = _top.Link(original->Copy());
+        std::ranges::copy(object.AllComponents(), std::back_inserter(arrivals));
+    }
+    // Only now, so that each component finds the whole scene.
+    for (Component* const component : InExecutionOrder(std::move(arrivals)))
+        component->Create();
 }
 
 SceneObject* Scene::FindObject(std::string_view name) const {

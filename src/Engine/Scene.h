@@ -14,7 +14,7 @@ public:
     /// The nameless parent of the top objects.
     [[nodiscard]] SceneObject& Top() { return _top; }
     SceneObject& CreateObject(std::string name) { return _top.CreateChild(std::move(name)); }
-    /// Replaces every top object that is not kept across loads by a copy of `contents`.
+    /// Replaces every top object that is not kept across loads by copies of the children of `contents`.
     void Load(const SceneObject& contents);
 
     /// The first active object of that name, depth first.

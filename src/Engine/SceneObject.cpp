@@ -110,16 +110,21 @@ SceneObject& SceneObject::Instantiate(const SceneObject& original) {
     return Adopt(original.Copy());
 }
 
-SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> tree) {
+SceneObject& SceneObject::Link(std::unique_ptr<SceneObject> tree) {
     SceneObject& child = *_children.emplace_back(std::move(tree));
     child._parent = this;
-    if (IsDestroyed()) {
-        child.Destroy();
-    } else if (_inScene) {
+    if (_inScene)
         child.ForEachInTree([](SceneObject& object) { object._inScene = true; });
+    return child;
+}
+
+SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> tree) {
+    SceneObject& child = Link(std::move(tree));
+    if (IsDestroyed())
+        child.Destroy();
+    else if (_inScene)
         for (Component* const component : Scene::InExecutionOrder(child.AllComponents()))
             component->Create();
-    }
     return child;
 }
 

@@ -147,6 +147,8 @@ private:
     friend class Scene;
 
     Component& Attach(std::unique_ptr<Component> (*make)());
+    /// Adds the tree as the last child without creating its components.
+    SceneObject& Link(std::unique_ptr<SceneObject> tree);
     void Release(Component& component);
     [[nodiscard]] std::unique_ptr<SceneObject> Copy() const;
     [[nodiscard]] std::unique_ptr<SceneObject> Detach();

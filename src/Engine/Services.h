@@ -10,7 +10,6 @@ namespace Qavo {
 // Everything that the engine needs of the outside. The platform gives real ones; tests give their own.
 
 class FileSystem;
-class Graphics;
 
 class Clock {
 public:
@@ -53,6 +52,14 @@ public:
     [[nodiscard]] virtual bool Write(const std::string& text) = 0;
 };
 
+class FontMetrics {
+public:
+    virtual ~FontMetrics() = default;
+    /// As a fraction of the font size, so that text breaks alike in every window.
+    [[nodiscard]] virtual float Advance(char32_t character, bool bold) = 0;
+    [[nodiscard]] virtual bool HasGlyph(char32_t character) = 0;
+};
+
 /// Runs work away from the main thread, one piece at a time and in order. The work must not throw.
 class TaskRunner {
 public:
@@ -70,6 +77,7 @@ struct Services {
     TaskRunner& Background;
     Audio& Sound;
     Clipboard& SystemClipboard;
+    FontMetrics& Font;
 };
 
 } // namespace Qavo

@@ -20,6 +20,8 @@ std::optional<std::string> NameIn(const std::string& folder, const std::string& 
 
 void RecordingLog::Write(LogLevel level, std::string_view line) {
     const std::scoped_lock lock(_mutex);
+    if (Echo)
+        Echo->Write(level, line);
     if (level != LogLevel::Info)
         (level == LogLevel::Error ? _errors : _warnings).emplace_back(line);
 }

@@ -26,6 +26,9 @@ public:
     [[nodiscard]] std::vector<std::string> TakeErrors();
     [[nodiscard]] std::vector<std::string> TakeWarnings();
 
+    /// Also gets every line, when set.
+    LogSink* Echo = nullptr;
+
 private:
     std::mutex _mutex;
     std::vector<std::string> _errors;

@@ -1,8 +1,15 @@
 #include "Support/TestWorld.h"
 
 #include "Engine/Numbers.h"
+#include "Platform/DiskFileSystem.h"
+#include "Platform/GameFont.h"
 
 namespace Qavo {
+
+GameFont& TestWorld::Font() {
+    static GameFont font(ProgramFolder() + "/assets");
+    return font;
+}
 
 void TestWorld::Start() {
     _application.emplace(Services{.Time = Clock,
@@ -11,7 +18,8 @@ void TestWorld::Start() {
                                   .AssetFiles = Assets,
                                   .Background = *BackgroundTasks,
                                   .Sound = Sound,
-                                  .SystemClipboard = Clipboard},
+                                  .SystemClipboard = Clipboard,
+                                  .Font = Font()},
                          Seed);
 }
 

@@ -5,6 +5,8 @@
 
 namespace Qavo {
 
+class GameFont;
+
 /// A running application with an empty scene, on a virtual clock. Managers appear as they are asked for.
 class TestWorld {
 public:
@@ -24,6 +26,8 @@ public:
     void Wait(double seconds, double frameSeconds = FrameSeconds);
     /// Pauses the application, lets the time pass and resumes it.
     void Background(double seconds);
+
+    [[nodiscard]] static GameFont& Font();
 
     VirtualClock Clock;
     RecordingLog Log;

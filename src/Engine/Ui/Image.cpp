@@ -1,0 +1,82 @@
+#include "Engine/Ui/Image.h"
+
+#include "Engine/Numbers.h"
+#include "Engine/Ui/Painter.h"
+#include "Engine/Ui/Sprite.h"
+
+#include <algorithm>
+
+namespace Qavo {
+
+Image& Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
+    Change(_settings.Picture, std::move(sprite));
+    return *this;
+}
+
+Image& Image::SetColor(const Color& color) {
+    Change(_settings.Tint, color);
+    return *this;
+}
+
+Image& Image::SetType(ImageType type) {
+    Change(_settings.Type, type);
+    return *this;
+}
+
+Image& Image::SetFillAmount(float amount) {
+    Change(_settings.FillAmount, Clamp01(amount));
+    return *this;
+}
+
+Image& Image::SetKeepsAspect(bool keeps) {
+    Change(_settings.KeepsAspect, keeps);
+    return *this;
+}
+
+Image& Image::SetBlocksPointer(bool blocks) {
+    _settings.BlocksPointer = blocks;
+    return *this;
+}
+
+void Image::CopyFrom(const Component& original) {
+    _settings = static_cast<const Image&>(original)._settings;
+}
+
+void Image::Paint(Painter& painter) const {
+    const Sprite* const sprite = GetSprite();
+    Box area{{}, painter.Size()};
+    if (sprite && _settings.KeepsAspect) {
+        const Vec2 half = sprite->Size * (std::min(area.Max.X / sprite->Size.X, area.Max.Y / sprite->Size.Y) / 2);
+        area = {area.Center() - half, area.Center() + half};
+    }
+    const Vec2 wholeSize = area.Size();
+    const float shown = _settings.Type == ImageType::Filled ? _settings.FillAmount : 1;
+    area.Max.X = area.Min.X + wholeSize.X * shown;
+
+    if (area.IsEmpty())
+        return;
+    if (!sprite)
+        return painter.Fill(area, _settings.Tint);
+    if (_settings.Type != ImageType::Simple && sprite->Slice != Sprite::Borders{})
+        return PaintSliced(painter, area);
+    const float zoom = std::max(wholeSize.X / sprite->Size.X, wholeSize.Y / sprite->Size.Y);
+    painter.Picture(area, *sprite, {{}, {shown, 1}}, zoom, _settings.Tint);
+}
+
+void Image::PaintSliced(Painter& painter, const Box& area) const {
+    const Sprite& sprite = *GetSprite();
+    const auto [left, top, right, bottom] = sprite.Slice;
+    // In an area too small for them, the borders shrink.
+    const float fitX = area.Size().X / std::max(left + right, area.Size().X);
+    const float fitY = area.Size().Y / std::max(top + bottom, area.Size().Y);
+    const float xs[] = {area.Min.X, area.Min.X + left * fitX, area.Max.X - right * fitX, area.Max.X};
+    const float ys[] = {area.Max.Y, area.Max.Y - top * fitY, area.Min.Y + bottom * fitY, area.Min.Y};
+    const float us[] = {0, left / sprite.Size.X, 1 - right / sprite.Size.X, 1};
+    const float vs[] = {0, top / sprite.Size.Y, 1 - bottom / sprite.Size.Y, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            painter.Picture({{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}}, sprite,
+                            {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, 1, _settings.Tint);
+}
+
+} // namespace Qavo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine/Ui/DrawCommand.h"
+#include "Engine/Ui/Viewport.h"
+#include "Engine/Ui/Widget.h"
+
+namespace Qavo {
+
+/// Turns what one widget draws, in units from its own lower left corner, into draw commands.
+class Painter {
+public:
+    Painter(const PlacedWidget& widget, const Viewport& viewport, std::vector<DrawCommand>& commands);
+
+    [[nodiscard]] Vec2 Size() const { return _widget.Where.Size; }
+
+    void Fill(const Box& area, const Color& color);
+    /// `source` is in fractions from the picture's top left; `zoom` is the size of one of its units in ours.
+    void Picture(const Box& area, const Sprite& sprite, const Box& source, float zoom, const Color& tint);
+    void Glyph(Vec2 pen, char32_t character, float fontSize, bool bold, float outline, const Color& color);
+
+private:
+    void AddRectangle(DrawCommand command, const Box& area, const Color& color);
+    void Add(DrawCommand command, const Color& color);
+
+    const PlacedWidget& _widget;
+    const Viewport& _viewport;
+    std::vector<DrawCommand>& _commands;
+    Box _clip;
+    Vec2 _pixelsPerUnit;
+    float _angle;
+};
+
+} // namespace Qavo

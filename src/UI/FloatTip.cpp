@@ -1,0 +1,54 @@
+#include "UI/FloatTip.h"
+
+#include "Engine/Numbers.h"
+#include "Engine/Time.h"
+#include "UI/UiBuild.h"
+
+namespace Qavo {
+namespace {
+
+constexpr int MessageSortingOrder = 32500;
+constexpr Vec2 BandPadding{180, 36};
+
+void PutOnBand(SceneObject& tip, const Text& label) {
+    tip.Add<Canvas>().SetSortingOrder(MessageSortingOrder);
+    const float textWidth = label.PreferredWidth();
+    const Vec2 size{textWidth < tip.Size().X ? textWidth : tip.Size().X, label.PreferredHeight()};
+    SceneObject& band = tip.CreateChild("Band", Anchors(0.5f, 0.5f, 0.5f, 0.5f));
+    band.SetSizeDelta(size + BandPadding);
+    band.SetSiblingIndex(0);
+    if (auto sprite = UiBuild::GuiSprite("Toast"))
+        band.Add<Image>().SetSprite(std::move(sprite));
+}
+
+} // namespace
+
+Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& color, const FloatTipStyle& style) {
+    SceneObject& tip = parent.CreateChild(style.Name, style.Rect);
+    Text& label = UiBuild::Label(tip, "Text", {}, text, style.FontSize, color);
+    label.SetBold(style.Bold).SetOverflow(TextOverflow::Visible).SetWraps(style.IsMessage);
+    if (style.IsMessage)
+        PutOnBand(tip, label);
+    else
+        label.SetOutline(3);
+    auto& runner = tip.Add<FloatFadeRunner>();
+    runner.StartRoutine(runner.FloatUpAndFade(style.Seconds, style.Rise, style.FadeFrom));
+    return label;
+}
+
+Routine FloatFadeRunner::FloatUpAndFade(float seconds, float rise, float fadeFrom) {
+    CanvasGroup& group = Owner().GetOrAdd<CanvasGroup>();
+    const Vec2 start = Owner().Rect().AnchoredPosition;
+    float elapsed = 0;
+    while (elapsed < seconds) {
+        elapsed += Time::Delta();
+        const float progress = Clamp01(elapsed / seconds);
+        Owner().SetAnchoredPosition(start + Vec2{0, rise * progress});
+        if (progress > fadeFrom)
+            group.SetAlpha(1 - (progress - fadeFrom) / (1 - fadeFrom));
+        co_await NextFrame();
+    }
+    Owner().Destroy();
+}
+
+} // namespace Qavo

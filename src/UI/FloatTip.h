@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/Ui/Text.h"
+
+namespace Qavo {
+
+namespace TipColors {
+inline constexpr Color Refusal{0.77f, 0.36f, 0.36f};
+inline constexpr Color Success{0.37f, 0.77f, 0.37f};
+inline constexpr Color Notice{0.8f, 0.8f, 0.8f};
+} // namespace TipColors
+
+/// How one screen's floating texts look and move.
+struct FloatTipStyle {
+    const char* Name = "FloatTip";
+    LayoutRect Rect = Anchors(0.1f, 0.45f, 0.9f, 0.55f);
+    float Seconds = 1.5f;
+    float Rise = 60;
+    /// The share of its time after which the tip fades; 1 for never.
+    float FadeFrom = 0.4f;
+    float FontSize = 35;
+    bool Bold = true;
+    /// A message lies on a dark band, above every popup. Anything else is a bare label in its parent's layer.
+    bool IsMessage = true;
+};
+
+/// Shows a text that takes no taps and that rises, fades and destroys itself in game time. Returns its label, which is
+/// the child "Text" of the object that the style names.
+Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& color, const FloatTipStyle& style);
+
+/// Moves and fades its object, then destroys it.
+class FloatFadeRunner final : public Component {
+public:
+    Routine FloatUpAndFade(float seconds, float rise, float fadeFrom);
+};
+
+} // namespace Qavo
