@@ -35,17 +35,6 @@ constexpr std::pair<AttributeType, float> StartingAttributes[] = {
     {AttributeType::CultivationSpeed, 1},
 };
 
-void InitPlayerAttributes() {
-    AttributeSystem& sheet = AttributeSystem::Get();
-    sheet.RemoveModifiersBySource(ModifierSource::Race);
-    for (const auto& [attribute, value] : StartingAttributes)
-        sheet.AddModifier({.Attribute = attribute,
-                           .Type = ModifierType::Flat,
-                           .Source = ModifierSource::Race,
-                           .Value = value,
-                           .UniqueId = "Init_" + std::string(NameOf(attribute))});
-}
-
 void CopyFlowToSave(SaveData& data) {
     GlobalBgmManager::Get().CopyToSaveData(data);
     data.RedeemedCodes = RedeemCodeManager::Get().RedeemedCodes();
@@ -55,6 +44,17 @@ void CopyFlowToSave(SaveData& data) {
 
 bool GameInitializer::IsGameSessionActive() {
     return SaveBridge::Get().IsGameSessionActive;
+}
+
+void GameInitializer::InitPlayerAttributes() {
+    AttributeSystem& sheet = AttributeSystem::Get();
+    sheet.RemoveModifiersBySource(ModifierSource::Race);
+    for (const auto& [attribute, value] : StartingAttributes)
+        sheet.AddModifier({.Attribute = attribute,
+                           .Type = ModifierType::Flat,
+                           .Source = ModifierSource::Race,
+                           .Value = value,
+                           .UniqueId = "Init_" + std::string(NameOf(attribute))});
 }
 
 void GameInitializer::OnCreate() {

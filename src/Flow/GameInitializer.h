@@ -18,6 +18,8 @@ public:
     [[nodiscard]] static bool IsGameSessionActive();
 
     void StartNewGame(const std::string& playerName);
+    /// Puts the values that every character is born with on the attribute sheet.
+    static void InitPlayerAttributes();
 
     // For developers.
 

@@ -5,6 +5,7 @@
 #include "Companion/CompanionPool.h"
 #include "Equipment/EquipmentDatabase.h"
 #include "Equipment/EquipmentManager.h"
+#include "Flow/GameInitializer.h"
 #include "Realm/RealmManager.h"
 #include "Skill/SkillDatabase.h"
 #include "Skill/SkillManager.h"
@@ -67,6 +68,7 @@ void BuildPlayer(const PartyPlan& plan) {
     EquipmentManager::Get().StripAllEquipmentForLoad();
     SkillManager::Get().ResetForLoad();
 
+    GameInitializer::InitPlayerAttributes();
     RealmManager::Get().RestoreState(plan.Realm.Major, plan.Realm.Minor, 0, HistoryUpTo(plan.Realm));
     AttributeSystem::Get().RestorePoints(0, SpentPoints(plan.Realm, AttributeType::Strength));
     for (const auto& piece : RollGear(plan))

@@ -23,6 +23,21 @@ void BossFightSixAgainstSix(benchmark::State& state) {
 }
 BENCHMARK(BossFightSixAgainstSix)->Unit(benchmark::kMicrosecond);
 
+/// The worst case: nobody falls, and all twelve act in each of the fifty turns.
+void BossFightToTheTurnLimit(benchmark::State& state) {
+    TestWorld world;
+    BuildParty(TypicalParty(PartyRealm));
+    const auto stage = StageCalculator::GetStage(StageIndex);
+    for ([[maybe_unused]] auto pass : state) {
+        BeginFight(stage, FightKind::Boss);
+        for (const UnitList& side : {CombatManager::Get().GetPlayerUnits(), CombatManager::Get().GetEnemyUnits()})
+            for (const auto& unit : side)
+                unit->CurrentHP = unit->MaxHP = 1e12f;
+        FinishFight(world);
+    }
+}
+BENCHMARK(BossFightToTheTurnLimit)->Unit(benchmark::kMicrosecond);
+
 void BuildingBothSides(benchmark::State& state) {
     TestWorld world;
     BuildParty(TypicalParty(PartyRealm));
