@@ -1,13 +1,18 @@
 #include "SDK/TapTapLoginManager.h"
 
 #include "Core/EventCenter.h"
+#include "Engine/Scene.h"
 #include "Engine/Strings.h"
+#include "Engine/Ui/Canvas.h"
+#include "SDK/LoginScreen.h"
 #include "SDK/SdkServices.h"
 #include "SDK/TapTapLoginGate.h"
 #include "SDK/TapTapSessionCache.h"
 
 namespace Qavo {
 namespace {
+
+constexpr float RetrySeconds = 0.4f;
 
 struct SignInState {
     Handle<TapTapLoginManager> Manager;
@@ -17,6 +22,19 @@ struct SignInState {
 
 SignInState& State() {
     return RunLocal<SignInState>();
+}
+
+TapLogin& InitializedService() {
+    const SdkServices& services = SdkServices::Get();
+    if (!State().IsSdkInitialized)
+        services.Login->Init(services.SignIn.ClientId);
+    State().IsSdkInitialized = true;
+    return *services.Login;
+}
+
+template <class T>
+bool IsPending(const std::future<T>& answer) {
+    return answer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
 }
 
 } // namespace
@@ -68,6 +86,55 @@ void TapTapLoginManager::OnStart() {
     TapTapLoginGate::Hold();
     if (const auto cached = TapTapSessionCache::TryRestoreCachedTapTapSession(settings.ReuseHours))
         FinishWithProfile(*cached);
+    else
+        StartRoutine(InteractiveLoginUntilSuccess());
+}
+
+Routine TapTapLoginManager::InteractiveLoginUntilSuccess() {
+    HideMainGameUiUnder(Scene::Current().Top());
+    LoginScreen& screen = LoginScreen::CreateUnder(Owner());
+    std::optional<TapProfile> profile;
+    while (true) {
+        co_await screen.AskForTap(SdkServices::Get().SignIn.ButtonResource);
+        try {
+            // The service must not hear of the player before the first tap.
+            TapLogin& service = InitializedService();
+            std::future<void> login = service.Login();
+            while (IsPending(login))
+                co_await NextFrame();
+            login.get();
+            std::future<std::optional<TapProfile>> fetch = service.FetchProfile();
+            while (IsPending(fetch))
+                co_await NextFrame();
+            profile = fetch.get();
+            if (profile && !profile->OpenId.empty())
+                break;
+            screen.Tell("未获取到账号，请确认已安装 TapTap，且包名与签名与后台一致");
+        } catch (const LoginCancelled&) {
+            screen.Tell("已取消登录，请重试");
+        } catch (const std::exception&) {
+            screen.Tell("登录失败，请确认已安装 TapTap 客户端后重试");
+        }
+        co_await RealSeconds(RetrySeconds);
+    }
+    screen.Owner().Destroy();
+    TapTapSessionCache::SaveCachedTapTapSession(*profile);
+    FinishWithProfile(*profile);
+}
+
+void TapTapLoginManager::HideMainGameUiUnder(const SceneObject& object) {
+    for (int index = 0; index < object.ChildCount(); ++index) {
+        SceneObject& child = object.Child(index);
+        // What is hidden already must not be shown after the sign-in.
+        if (!child.IsActive() || &child == &Owner())
+            continue;
+        if (object.Get<Canvas>()) {
+            child.SetActive(false);
+            _hiddenCanvasRoots.emplace_back(&child);
+        } else {
+            HideMainGameUiUnder(child);
+        }
+    }
 }
 
 void TapTapLoginManager::FinishWithProfile(const TapProfile& profile) {

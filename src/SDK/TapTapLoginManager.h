@@ -28,6 +28,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    Routine InteractiveLoginUntilSuccess();
+    void HideMainGameUiUnder(const SceneObject& object);
     static void FinishWithProfile(const TapProfile& profile);
 
     std::vector<Handle<SceneObject>> _hiddenCanvasRoots;

@@ -1,0 +1,70 @@
+#include "SDK/LoginScreen.h"
+
+#include "Core/EventCenter.h"
+#include "Engine/Resources.h"
+#include "Engine/Strings.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
+
+namespace Qavo {
+namespace {
+
+constexpr int SortingOrder = 31800;
+constexpr LayoutRect ButtonRect = Anchors(0.08f, 0.38f, 0.92f, 0.52f);
+constexpr LayoutRect MessageRect = Anchors(0.08f, 0.26f, 0.92f, 0.36f);
+constexpr Color MaskColor{0, 0, 0, 1};
+constexpr Color FallbackButtonColor{0.16f, 0.25f, 0.12f, 0.95f};
+constexpr Color TextColor{0.9f, 0.88f, 0.85f};
+constexpr float PressedScale = 0.94f;
+constexpr float PressedSeconds = 0.1f;
+
+Button& CreateLoginButton(SceneObject& mask, const std::string& resource) {
+    const auto sprite = IsBlank(resource) ? nullptr : Resources::LoadSprite(resource);
+    SceneObject& button =
+        mask.CreateChild(sprite ? "TapTapOfficialLoginButton" : "TapTapFallbackLoginButton", ButtonRect);
+    if (sprite) {
+        button.Add<Image>().SetSprite(sprite).SetType(ImageType::Simple).SetKeepsAspect(true);
+    } else {
+        button.Add<Image>().SetColor(FallbackButtonColor);
+        button.CreateChild("L").Add<Text>().SetText("TapTap 登录").SetFontSize(26).SetColor(TextColor);
+    }
+    return button.Add<Button>();
+}
+
+} // namespace
+
+LoginScreen& LoginScreen::CreateUnder(SceneObject& parent) {
+    SceneObject& host = parent.CreateChild("TapTapLoginHostCanvas");
+    host.Add<Canvas>().SetSortingOrder(SortingOrder);
+    host.Add<PointerReceiver>();
+
+    // The message outlives each mask, and must be seen above the next one.
+    SceneObject& message = host.CreateChild("LoginMessage", MessageRect);
+    message.Add<Canvas>().SetSortingOrder(SortingOrder + 1);
+    LoginScreen& screen = host.Add<LoginScreen>();
+    screen._message = &message.Add<Text>().SetFontSize(34).SetColor(TextColor).SetAlign(TextAlign::Top);
+    return screen;
+}
+
+Routine LoginScreen::AskForTap(std::string buttonResource) {
+    SceneObject& mask = Owner().CreateChild("TapTapOfficialLoginMask");
+    mask.Add<Image>().SetColor(MaskColor).SetBlocksPointer(true);
+    Button& button = CreateLoginButton(mask, buttonResource);
+    button.OnClick.Connect(*this, [this] { _wasTapped = true; });
+    for (_wasTapped = false; !_wasTapped;)
+        co_await NextFrame();
+
+    Tell("正在启动 TapTap…");
+    button.Owner().SetScale({PressedScale, PressedScale});
+    co_await RealSeconds(PressedSeconds);
+    mask.Destroy();
+}
+
+void LoginScreen::Tell(const std::string& message) {
+    _message->SetText(message);
+    EventCenter::Publish(Events::FloatTip, message);
+}
+
+} // namespace Qavo

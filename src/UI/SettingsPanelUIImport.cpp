@@ -1,0 +1,150 @@
+#include "Core/DevLog.h"
+#include "Engine/Application.h"
+#include "Engine/Format.h"
+#include "Engine/Strings.h"
+#include "Realm/RealmManager.h"
+#include "Save/SaveManager.h"
+#include "Save/SaveTransferCode.h"
+#include "UI/Refs/SettingsRefs.h"
+#include "UI/SettingsPanelUI.h"
+#include "UI/UiTemplate.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace Qavo::SettingsPanelUI {
+namespace {
+
+using Dialog = Opened<SaveTransferImportPopupRefs>;
+
+constexpr Color FieldEmptyColor{0.9f, 0.55f, 0.25f};
+constexpr Color FailedColor{0.95f, 0.4f, 0.35f};
+constexpr Color AllowedColor{0.6f, 0.95f, 0.55f};
+constexpr Color RefusedColor{0.95f, 0.55f, 0.35f};
+
+Clipboard& SystemClipboard() {
+    return App().Outside().SystemClipboard;
+}
+
+std::string DescribeGame(const SaveData& data) {
+    const auto items =
+        std::ranges::count_if(data.InventorySlots, [](const auto& slot) { return !slot.ItemId.empty(); });
+    const std::optional<std::string> time = data.SaveTime >= 1 ? LocalDateTime(data.SaveTime) : std::nullopt;
+    return fmt::format("玩家：{}\n"
+                       "境界：{}    关卡：第 {} 关\n"
+                       "灵币：{}    仙缘：{}\n"
+                       "纳戒物品：{} 件    伙伴：{} 位\n"
+                       "导出时间：{}\n",
+                       SaveTransferCode::ForDisplay(data.PlayerName),
+                       TryDescribeRealm(data.MajorIndex, data.MinorLevel), std::int64_t{data.CurrentStageIndex} + 1,
+                       Grouped(data.LingBi), Grouped(data.XianYuan), items, data.Companions.size(),
+                       time.value_or("未知"));
+}
+
+std::string DescribeSource(const TransferAccountCheck& check) {
+    if (check.SrcOpenId.empty())
+        return "未绑定（本地未登录存档）";
+    return fmt::format("TapTap「{}」", SaveTransferCode::DescribeAccount(check.SrcOpenId, check.SrcNickname));
+}
+
+std::string DescribeVerdict(const TransferAccountCheck& check) {
+    if (!check.AllowImport)
+        return "⚠ 无法导入：" + check.RejectReason;
+    return check.SrcOpenId.empty() ? "✓ 可导入；确认后将覆盖当前存档" : "✓ 账号匹配，确认后将覆盖当前存档";
+}
+
+void SetInfo(const Dialog& dialog, std::string_view text, const Color& color) {
+    dialog->InfoText->SetPlainText(text).SetColor(color);
+}
+
+void Preview(const Dialog& dialog) {
+    dialog->ConfirmButton->SetInteractable(false);
+    const std::string code = dialog->CodeInput->GetText();
+    if (IsBlank(code))
+        return SetInfo(dialog, "请先粘贴迁移码", FieldEmptyColor);
+    const auto [preview, error] = SaveTransferCode::TryPreview(code);
+    if (!preview)
+        return SetInfo(dialog, "校验失败：" + error, FailedColor);
+
+    const TransferAccountCheck& check = preview->AccountCheck;
+    SetInfo(dialog,
+            fmt::format("{}来源账号：{}\n\n{}\n", DescribeGame(preview->Data), DescribeSource(check),
+                        DescribeVerdict(check)),
+            check.AllowImport ? AllowedColor : RefusedColor);
+    dialog->ConfirmButton->SetInteractable(check.AllowImport);
+}
+
+void FillAndPreview(const Dialog& dialog, std::string_view code) {
+    dialog->CodeInput->SetText(code);
+    Preview(dialog);
+}
+
+void Confirm(const Dialog& dialog, SceneObject& canvas) {
+    if (!dialog->ConfirmButton->IsInteractable())
+        return Preview(dialog);
+    // The text may have been edited since the preview, so it is verified again.
+    auto [imported, error] = SaveTransferCode::TryImport(dialog->CodeInput->GetText());
+    if (!imported)
+        return ShowImportFailPopup(canvas, "导入失败：" + error);
+    SaveManager* const saves = SaveManager::Instance();
+    if (!saves)
+        return ShowImportFailPopup(canvas, "存档系统未就绪，无法导入");
+    if (const Outcome written = saves->ImportSaveDataReplaceCurrentSlot(std::move(imported->Data)); !written)
+        return ShowImportFailPopup(canvas, "写盘失败：" + (written.Message.empty() ? "未知错误" : written.Message));
+
+    // Left on the clipboard, the code would offer to overwrite the progress made from now on.
+    std::ignore = SystemClipboard().Write("");
+    dialog.Close();
+    ShowImportSuccessPopup(canvas, imported->Dropped);
+}
+
+void SetUp(const Dialog& dialog, SceneObject& canvas) {
+    InputField& field = *dialog->CodeInput;
+    field.SetMultiLine(true);
+    field.SetCharacterLimit(SaveTransferCode::MaxCodeLength);
+    if (const Text* const placeholder = field.Owner().Find<Text>("Placeholder");
+        placeholder && placeholder->GetText().empty())
+        field.SetPlaceholder("在此粘贴以 QAVO1. 开头的迁移码…");
+
+    dialog->ConfirmButton->SetInteractable(false);
+    SetOnClick(dialog->PasteButton, *dialog, [dialog] { FillAndPreview(dialog, SystemClipboard().Read()); });
+    SetOnClick(dialog->PreviewButton, *dialog, [dialog] { Preview(dialog); });
+    SetOnClick(dialog->ConfirmButton, *dialog, [dialog, &canvas] { Confirm(dialog, canvas); });
+    for (Button* const button : {dialog->CancelButton, dialog->DimmerButton})
+        SetOnClick(button, *dialog, [dialog] { dialog.Close(); });
+}
+
+} // namespace
+
+void OpenImportSaveCodePopup(SceneObject& panelRoot) {
+    const Canvas* const canvas = panelRoot.GetInParents<Canvas>();
+    if (!canvas)
+        return DevLog::LogError("[SettingsPanelUI] 找不到 Canvas，无法打开迁移码导入弹窗");
+    constexpr std::string_view Path = UiPrefabPaths::SaveTransferImportPopup;
+    const Dialog dialog =
+        OpenTemplate(Path, canvas->Owner(), UiPrefabHierarchyBind::TryCompleteSaveTransferImportPopupRefs);
+    if (!dialog) {
+        DevLog::LogError(fmt::format("[SettingsPanelUI] 缺少预制体 Resources/{}。{}", Path, MissingTemplateHint(Path)));
+        return ShowRedeemToast(panelRoot, "缺少迁移导入弹窗预制体，请用菜单生成后重试");
+    }
+    if (!dialog->CodeInput || !dialog->InfoText || !dialog->PasteButton || !dialog->PreviewButton ||
+        !dialog->ConfirmButton || !dialog->CancelButton) {
+        DevLog::LogError("[SettingsPanelUI] SaveTransferImportPopup 引用不完整"
+                         "（需 CodeInput、InfoText、Paste、Preview、Confirm、Cancel）");
+        dialog.Close();
+        return ShowRedeemToast(panelRoot, "迁移弹窗预制体引用不完整");
+    }
+
+    SetUp(dialog, canvas->Owner());
+    if (const std::string copied = SystemClipboard().Read(); copied.starts_with(SaveTransferCode::HeaderV1))
+        FillAndPreview(dialog, copied);
+}
+
+std::string TryDescribeRealm(int majorIndex, int minorLevel) {
+    const RealmManager* const realms = RealmManager::Instance();
+    const std::string name = realms ? realms->GetRealmName(majorIndex, minorLevel) : "";
+    return name.empty() ? fmt::format("境界 {}-{}", majorIndex, minorLevel) : name;
+}
+
+} // namespace Qavo::SettingsPanelUI

@@ -1,0 +1,102 @@
+#include "Core/DevLog.h"
+#include "Engine/Application.h"
+#include "UI/Refs/SettingsRefs.h"
+#include "UI/SettingsPanelUI.h"
+#include "UI/UiBuild.h"
+#include "UI/UiTemplate.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace Qavo::SettingsPanelUI {
+namespace {
+
+constexpr std::size_t MaxListedDrops = 20;
+constexpr float MaxPanelHeight = 1800;
+
+/// Gives the popup a title if its template has none, and makes its panel tall enough for the body.
+void Fill(Text* title, std::string_view defaultTitle, Text& body, std::string_view text) {
+    if (title && title->GetText().empty())
+        title->SetText(defaultTitle);
+    body.SetPlainText(text).SetWraps(true);
+    SceneObject& panel = *body.Owner().Parent();
+    const float room = std::max(MaxPanelHeight - panel.Size().Y, 0.f);
+    const float growth = std::clamp(body.PreferredHeight() - body.Owner().Size().Y + 1, 0.f, room);
+    panel.SetSizeDelta(panel.Rect().SizeDelta + Vec2{0, growth});
+}
+
+} // namespace
+
+void ShowImportSuccessPopup(SceneObject& canvas, std::span<const std::string> dropped) {
+    constexpr std::string_view Path = UiPrefabPaths::SaveTransferImportSuccessPopup;
+    const auto popup = OpenTemplate(Path, canvas, UiPrefabHierarchyBind::TryCompleteSaveTransferImportSuccessPopupRefs);
+    if (!popup) {
+        DevLog::LogError(fmt::format("[SettingsPanelUI] 缺少预制体 Resources/{}。{}", Path, MissingTemplateHint(Path)));
+        return ShowImportSuccessDialogLegacy(canvas, dropped);
+    }
+    if (!popup->BodyText || !popup->RestartButton) {
+        DevLog::LogError("[SettingsPanelUI] SaveTransferImportSuccessPopup 引用不完整（需 Body、RestartButton）");
+        popup.Close();
+        return ShowImportSuccessDialogLegacy(canvas, dropped);
+    }
+    Fill(popup->TitleText, "导入成功", *popup->BodyText, BuildImportSuccessBody(dropped));
+    for (Button* const button : {popup->RestartButton, popup->DimmerButton})
+        SetOnClick(button, *popup, QuitForSaveTransferRestart);
+}
+
+void ShowImportSuccessDialogLegacy(SceneObject& canvas, std::span<const std::string> dropped) {
+    SceneObject& root = canvas.CreateChild("ImportDoneDialog");
+    UiBuild::Ground(root, "Dimmer", {}, {0, 0, 0, 0.82f});
+    SceneObject& panel =
+        UiBuild::Ground(root, "Panel", Anchors(0.5f, 0.5f, 0.5f, 0.5f), {0.12f, 0.1f, 0.14f, 0.98f}).Owner();
+    panel.SetSizeDelta({680, 520});
+    UiBuild::Label(panel, "Title", Anchors(0.05f, 0.86f, 0.95f, 0.97f), "导入成功", 28, {0.7f, 1, 0.7f}).SetBold(true);
+    UiBuild::Label(panel, "Body", Anchors(0.06f, 0.22f, 0.94f, 0.82f), "", 16, {0.88f, 0.8f, 0.62f})
+        .SetPlainText(BuildImportSuccessBody(dropped))
+        .SetAlign(TextAlign::TopLeft)
+        .SetOverflow(TextOverflow::Visible);
+    Button& quit =
+        UiBuild::TextButton(panel, "QuitBtn", Anchors(0.25f, 0.07f, 0.75f, 0.18f), "重启游戏",
+                            {.Ground = {0.52f, 0.24f, 0.18f}, .FontSize = 22, .LabelColor = {0.95f, 0.88f, 0.65f}});
+    quit.Owner().Find<Text>("Label")->SetBold(true);
+    SetOnClick(&quit, root, QuitForSaveTransferRestart);
+}
+
+std::string BuildImportSuccessBody(std::span<const std::string> dropped) {
+    std::string body = "存档已写入，请重启游戏以加载新存档。\n\n";
+    if (dropped.empty())
+        return body + "所有数据均已完整还原。\n";
+    body += fmt::format("导入过程中有 {} 处数据在当前版本已失效，已自动丢弃：\n", dropped.size());
+    for (const std::string& line : dropped.first(std::min(dropped.size(), MaxListedDrops)))
+        body += fmt::format("• {}\n", line);
+    if (dropped.size() > MaxListedDrops)
+        body += fmt::format("…另外 {} 项已省略。\n", dropped.size() - MaxListedDrops);
+    return body;
+}
+
+void QuitForSaveTransferRestart() {
+    App().RequestQuit();
+}
+
+void ShowImportFailPopup(SceneObject& canvas, std::string_view message) {
+    if (message.empty())
+        message = "未知错误";
+    constexpr std::string_view Path = UiPrefabPaths::SaveTransferImportFailPopup;
+    const auto popup = OpenTemplate(Path, canvas, UiPrefabHierarchyBind::TryCompleteSaveTransferImportFailPopupRefs);
+    if (!popup) {
+        DevLog::LogWarning(fmt::format("[SettingsPanelUI] 缺少预制体 Resources/{}，已用飘字代替。{}", Path,
+                                       MissingTemplateHint(Path)));
+        return ShowRedeemToast(canvas, message);
+    }
+    if (!popup->BodyText || !popup->CloseButton) {
+        DevLog::LogError("[SettingsPanelUI] SaveTransferImportFailPopup 引用不完整（需 Body、CloseButton）");
+        popup.Close();
+        return ShowRedeemToast(canvas, message);
+    }
+    Fill(popup->TitleText, "导入失败", *popup->BodyText, message);
+    for (Button* const button : {popup->CloseButton, popup->DimmerButton})
+        SetOnClick(button, *popup, [popup] { popup.Close(); });
+}
+
+} // namespace Qavo::SettingsPanelUI
