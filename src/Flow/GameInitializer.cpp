@@ -3,6 +3,7 @@
 #include "Attribute/AttributeSystem.h"
 #include "Cave/CaveManager.h"
 #include "Combat/CombatManager.h"
+#include "Core/DevLog.h"
 #include "Core/EconomyManager.h"
 #include "Core/EventCenter.h"
 #include "Engine/Application.h"
@@ -20,6 +21,8 @@
 #include "Save/SaveRestore.h"
 #include "Save/SaveSchemaMigration.h"
 #include "SpiritRoot/SpiritRootSystem.h"
+#include "UI/CreateCharacterUI.h"
+#include "UI/OfflineRewardPopupUI.h"
 
 namespace Qavo {
 namespace {
@@ -74,6 +77,7 @@ Routine GameInitializer::StartWhenTapLoginReady() {
 
 void GameInitializer::RunGameStartupAfterTapLogin() {
     GlobalBgmManager::Get().StartDefaultBgmIfAny();
+    Owner().GetOrAdd<OfflineRewardPopupUI>();
     EventCenter::Subscribe(Events::CombatBattleWon, *this, [this](const StageData& stage) { OnBattleWon(stage); });
 
     SaveManager& saves = SaveManager::Get();
@@ -87,10 +91,14 @@ void GameInitializer::RunGameStartupAfterTapLogin() {
 }
 
 void GameInitializer::ShowCreateCharacterUI() {
-    SaveBridge::Get().IsGameSessionActive = false;
+    if (!Owner().Add<CreateCharacterUI>().Show([this](const std::string& name) { StartNewGame(name); }))
+        DevLog::LogError("[GameInitializer] 无法加载创角预制体或缺少 CreateCharacterPanelRefs。"
+                         "请确认 CreateCharacterPanel 在 Resources 中且 CreateCharacterPanelRefs 挂载正确。");
 }
 
 void GameInitializer::StartNewGame(const std::string& playerName) {
+    if (auto* const panel = Owner().Get<CreateCharacterUI>())
+        panel->Close();
     TapTapLoginManager::RestoreMainGameUiAfterLogin();
     RealmManager::Get().ResetRuntimeStateForLoad();
     SpiritRootSystem::Get().SetDefaultWasteSpiritRoots();
