@@ -2,11 +2,14 @@
 
 #include "Engine/Scene.h"
 #include "Engine/Ui/TemplateReader.h"
+#include "Flow/GameInitializer.h"
 
 namespace Qavo {
 namespace {
 
-void RegisterComponents() {}
+void RegisterComponents() {
+    RegisterComponent<GameInitializer>("GameInitializer");
+}
 
 } // namespace
 

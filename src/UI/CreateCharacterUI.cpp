@@ -17,8 +17,11 @@ constexpr float LockedSeconds = 1;
 constexpr double SubmitGuardSeconds = 0.2;
 
 constexpr Color TipColor{0.95f, 0.55f, 0.45f};
-constexpr FloatTipStyle Tip{
-    .Name = "CreateCharFloatTip", .Rect = Anchors(0.06f, 0.5f, 0.94f, 0.62f), .Seconds = 1.4f, .Rise = 0, .FadeFrom = 0};
+constexpr FloatTipStyle Tip{.Name = "CreateCharFloatTip",
+                            .Rect = Anchors(0.06f, 0.5f, 0.94f, 0.62f),
+                            .Seconds = 1.4f,
+                            .Rise = 0,
+                            .FadeFrom = 0};
 
 } // namespace
 

@@ -61,8 +61,8 @@ void OfflineRewardPopupUI::OnOfflineSettled(const CaveOfflineSummary& summary) {
 
     SetText(popup->TitleText, "离线收益");
     popup->DurationText->SetText("离线时长：" + FormatOfflineDuration(summary.OfflineSeconds));
-    popup->BodyText->SetText(
-        fmt::format("修为 +{}\n灵气 +{}\n灵币 +{}", Fixed(summary.Cultivation, 0), summary.LingQiGained, summary.LingBi));
+    popup->BodyText->SetText(fmt::format("修为 +{}\n灵气 +{}\n灵币 +{}", Fixed(summary.Cultivation, 0),
+                                         summary.LingQiGained, summary.LingBi));
     SetOnClick(popup->OkButton, *host, [host] { host->Destroy(); });
     StartRoutine(ArmOkButtonDeferred(popup->OkButton));
 }

@@ -66,7 +66,8 @@ TEST_F(StartUpScreensTest, APlayerBeatsABossAndFindsEverythingAsItWasHoursLater)
     after.Cultivation = before.Cultivation;
     EXPECT_EQ(SaveJson::Write(after), SaveJson::Write(before));
 
-    EXPECT_THROW(Tap("Panel/Ok"), DriverError) << "a hasty tap does not close the popup";
+    Tap("Panel/Ok");
+    EXPECT_TRUE(Find("OfflineRewardHost")) << "a hasty tap does not close the popup";
     Wait(0.6);
     Tap("Panel/Ok");
     EXPECT_FALSE(Find("OfflineRewardHost"));
