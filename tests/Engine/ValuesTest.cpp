@@ -1,0 +1,99 @@
+#include "Engine/Format.h"
+#include "Engine/Numbers.h"
+#include "Engine/Preferences.h"
+#include "Engine/Random.h"
+#include "Engine/Strings.h"
+#include "Engine/WorkerThread.h"
+#include "Support/WorldTest.h"
+
+#include <cmath>
+#include <set>
+
+namespace Qavo {
+namespace {
+
+TEST(FormatTest, NumbersTakeTheirForms) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Fixed(2.5f, 0), "3"},
+        {Fixed(0.125f, 2), "0.13"},
+        {Fixed(0.35f, 1), "0.4"},
+        {Fixed(9.996f, 2), "10.00"},
+        {Fixed(0.05f, 1), "0.1"},
+        {Fixed(-0.04f, 1), "0.0"},
+        {Fixed(0.0004f, 2), "0.00"},
+        {Fixed(-12.34f, 1), "-12.3"},
+        {Fixed(1e11f, 0), "100000000000"},
+        {Fixed(92233720368.547758, 2), "92233720368.55"},
+        {Signed(1.5f, 2), "+1.5"},
+        {Signed(-100, 2), "-100"},
+        {Signed(0.001f, 2), "0"},
+        {Grouped(-123456), "-123,456"},
+        {Grouped(1234567), "1,234,567"},
+        {Shortest(3000000), "3000000"},
+        {Shortest(0.15f), "0.15"},
+        {Shortest(1e11f), "1E+11"},
+    };
+    for (const auto& [written, expected] : cases)
+        EXPECT_EQ(written, expected);
+    EXPECT_FALSE(LocalDateTime(std::numeric_limits<std::int64_t>::max()));
+}
+
+TEST(NumbersTest, RoundingGoesToEvenAndSaturates) {
+    EXPECT_EQ(RoundToInt64(1234.5), 1234);
+    EXPECT_EQ(RoundToInt64(-3.5), -4);
+    EXPECT_EQ(RoundToInt64(1e30), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(TruncateToInt(-1e30), std::numeric_limits<int>::min());
+    EXPECT_EQ(RoundToInt64(NAN), 0);
+}
+
+TEST(StringsTest, TextIsTrimmedMeasuredAndParsedByCharacter) {
+    EXPECT_EQ(Trim("\u3000 青云 子\t"), "青云 子");
+    EXPECT_EQ(Utf16Length("道a😀"), 4U);
+    EXPECT_EQ(Utf16Prefix("道a😀", 3), "道a");
+    EXPECT_EQ(DecodeUtf8("a\xFF\xE9"), U"a\uFFFD\uFFFD");
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    for (const char* const bad : {"", "1x", "+-1", "99999999999"})
+        EXPECT_FALSE(ParseInt(bad)) << bad;
+}
+
+TEST_F(WorldTest, TheGeneratorKeepsToItsRangesAndRepeatsFromASavedState) {
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(Random::Range(-1, 3));
+    EXPECT_EQ(drawn, (std::set{-1, 0, 1, 2}));
+
+    const Random::State state = Random::GetState();
+    const float next = Random::Value();
+    Random::Seed(42);
+    Random::SetState(state);
+    EXPECT_NE(Random::UniqueId(), Random::UniqueId());
+    EXPECT_EQ(Random::Value(), next);
+}
+
+TEST_F(WorldTest, PreferencesOutliveTheRunAndABrokenFileReadsAsEmpty) {
+    Preferences::SetString("name", "<青云> \"子\"\n");
+    Preferences::SetInt("count", 3);
+    Start();
+    EXPECT_EQ(Preferences::GetString("name"), "<青云> \"子\"\n");
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+
+    Files.Write("preferences.xml", "\xFF garbage");
+    Start();
+    EXPECT_EQ(Preferences::GetInt("count", -1), -1);
+}
+
+TEST(WorkerThreadTest, WorkRunsInOrderAndIsFinishedBeforeTheThreadEnds) {
+    std::string done;
+    {
+        WorkerThread worker;
+        worker.Post([&] { done += 'a'; });
+        worker.WaitUntilIdle();
+        EXPECT_EQ(done, "a");
+        for (const char letter : {'b', 'c', 'd'})
+            worker.Post([&done, letter] { done += letter; });
+    }
+    EXPECT_EQ(done, "abcd");
+}
+
+} // namespace
+} // namespace Qavo
