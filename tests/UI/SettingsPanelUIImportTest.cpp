@@ -1,0 +1,248 @@
+#include "Engine/Format.h"
+#include "Engine/Random.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Text.h"
+#include "Equipment/GemDatabase.h"
+#include "Save/SaveStore.h"
+#include "Engine/Time.h"
+#include "Save/SaveManager.h"
+#include "Support/FaultyFileSystem.h"
+#include "Support/LateGame.h"
+#include "Support/ScriptedSdk.h"
+#include "Support/SettingsTest.h"
+#include "Support/TransferCodes.h"
+
+#include <gmock/gmock.h>
+
+namespace Qavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class SettingsPanelUIImportTest : public SettingsTest {
+protected:
+    void OpenImportWith(std::string copied) {
+        Clipboard.Content = std::move(copied);
+        OpenSettings();
+        Tap("ImportSaveCodeButton");
+    }
+
+    void Paste(std::string copied) {
+        Clipboard.Content = std::move(copied);
+        Tap("PasteBtn");
+    }
+
+    [[nodiscard]] bool CanConfirm() const { return Find("ConfirmBtn")->Get<Button>()->IsInteractable(); }
+    [[nodiscard]] bool IsAtFullSize(std::string_view path) const {
+        const Text& text = *Find(path)->Get<Text>();
+        return text.PreferredHeight() <= text.Owner().Size().Y;
+    }
+};
+
+/// Without what moves while the game runs.
+SaveData Still(SaveData data) {
+    data.SaveTime = data.LastCaveCheckpointUtcUnix = data.LastCaveReliableUtcUnix = 0;
+    return data;
+}
+
+std::string CodeWithUnknownSkills(int count) {
+    return SaveTransferCode::Export({.LearnedSkillIds = std::vector<std::string>(count, "old")});
+}
+
+TEST_F(SettingsPanelUIImportTest, CarriesALateGameToAnotherDevice) {
+    // With time standing still the cave and the battle add nothing, so whole records can be compared.
+    const auto restartAtRest = [this] {
+        Start();
+        Time::SetScale(0);
+        Launch();
+    };
+    restartAtRest();
+    BuildLateGame();
+    OpenSettings();
+    Tap("ExportSaveCodeButton");
+    const SaveData exported = SaveManager::Get().BuildCurrentSaveData();
+    EXPECT_THAT(Toast(), HasSubstr(Fixed(static_cast<double>(Clipboard.Content.size()) / 1024, 1) + "KB"));
+
+    MemoryFileSystem otherDevice;
+    otherDevice.Write("save.dat", SaveJson::Write({.PlayerName = "被替换的"}));
+    DataFiles = &otherDevice;
+    restartAtRest();
+    OpenImportWith(Clipboard.Content);
+    EXPECT_THAT(TextOf("InfoText"), HasSubstr("纳戒物品：1000 件    伙伴：64 位"));
+    const std::string replaced = otherDevice.Read("save.dat");
+    Tap("ConfirmBtn");
+    EXPECT_EQ(TextOf("Panel/Body"), "存档已写入，请重启游戏以加载新存档。\n\n所有数据均已完整还原。\n");
+    EXPECT_EQ(Clipboard.Content, "");
+    EXPECT_FALSE(Find("SaveTransferImportPopup"));
+    const std::vector<std::string> snapshots = otherDevice.ListMatching("", "save.dat.preimport-*.bak");
+    ASSERT_EQ(snapshots.size(), 1);
+    EXPECT_EQ(otherDevice.Read(snapshots[0]), replaced);
+
+    const std::string imported = otherDevice.Read("save.dat");
+    Time::SetScale(1);
+    Wait(31, 0.25);
+    Background(1);
+    Tap("RestartBtn");
+    EXPECT_TRUE(App().IsQuitRequested());
+    Quit();
+    EXPECT_EQ(otherDevice.Read("save.dat"), imported);
+
+    Clock.UnixAtStart = static_cast<double>(exported.SaveTime) - Clock.Elapsed;
+    restartAtRest();
+    EXPECT_TRUE(Still(SaveManager::Get().BuildCurrentSaveData()) == Still(exported));
+    Quit();
+}
+
+TEST_F(SettingsPanelUIImportTest, TheCodeOfTheLargestPossibleGameFitsTheField) {
+    // Every companion in full gear too, and no two pieces alike for the compressor to share.
+    BuildLateGame();
+    SaveData game = SaveManager::Get().BuildCurrentSaveData();
+    const auto gems = GemDatabase::All();
+    const auto scramble = [&](SaveEquipment& piece) {
+        piece.DataId = piece.DataId.substr(0, piece.DataId.rfind('_') + 1) + Random::UniqueId().substr(0, 6);
+        piece.EnhanceLevel = Random::Range(0, 11);
+        piece.RefineCount = Random::Range(0, 1'000'000);
+        for (float& value : piece.MainAttrBaseValues)
+            value = Random::Range(0.f, 1e-5f);
+        for (SaveAffix& affix : piece.Affixes)
+            affix.Value = Random::Range(0.f, 1e-5f);
+        for (std::string& gem : piece.GemIds)
+            gem = gems[Random::Range(0, static_cast<int>(gems.size()))].Id;
+    };
+    for (SaveItemSlot& slot : game.InventorySlots)
+        scramble(*slot.EquipInstance);
+    const SaveCompanion veteran = game.Companions.front();
+    for (SaveCompanion& companion : game.Companions) {
+        companion.BreakthroughHistory = veteran.BreakthroughHistory;
+        companion.Equipment = veteran.Equipment;
+        for (SaveStringEquip& worn : companion.Equipment) {
+            worn.Equip = game.InventorySlots[Random::Range(0, 1000)].EquipInstance;
+            scramble(*worn.Equip);
+        }
+    }
+
+    const std::string code = SaveTransferCode::Export(game);
+    EXPECT_GT(code.size(), 100'000);
+    std::printf("SIZE %zu\n", code.size());
+    OpenImportWith(code);
+    EXPECT_TRUE(CanConfirm()) << TextOf("InfoText");
+}
+
+TEST_F(SettingsPanelUIImportTest, ConfirmWaitsForAPreviewThatAllowsTheImport) {
+    OpenImportWith("not a code");
+    EXPECT_EQ(TextOf("CodeInput/Placeholder"), "在此粘贴以 QAVO1. 开头的迁移码…");
+    EXPECT_FALSE(CanConfirm());
+    Tap("PreviewBtn");
+    EXPECT_EQ(TextOf("InfoText"), "请先粘贴迁移码");
+
+    Paste(ReadFixture("TransferCode.txt"));
+    EXPECT_EQ(TextOf("InfoText"), "玩家：云中客\n"
+                                  "境界：金丹5层    关卡：第 250 关\n"
+                                  "灵币：9,007,199,254,740,993    仙缘：4,321\n"
+                                  "纳戒物品：2 件    伙伴：1 位\n"
+                                  "导出时间：" +
+                                      *LocalDateTime(1'790'000'000) +
+                                      "\n来源账号：未绑定（本地未登录存档）\n\n✓ 可导入；确认后将覆盖当前存档\n");
+    EXPECT_TRUE(CanConfirm());
+
+    const std::string save = Files.Read("save.dat");
+    const std::pair<std::string, std::string> refusals[] = {
+        {"QAVO1.abc", "校验失败：迁移码格式不正确（签名缺失）"},
+        {CodeOfJson(R"({"Src":"first-account"})"),
+         "TapTap「first-…」\n\n⚠ 无法导入：此迁移码属于 TapTap 账号「first-…」，请先登录该账号再导入\n"},
+    };
+    for (const auto& [code, info] : refusals) {
+        Paste(code);
+        EXPECT_THAT(TextOf("InfoText"), EndsWith(info));
+        EXPECT_FALSE(CanConfirm());
+        Tap("ConfirmBtn");
+    }
+    Tap("CancelBtn");
+    EXPECT_FALSE(Find("SaveTransferImportPopup"));
+    EXPECT_EQ(Files.Read("save.dat"), save);
+    EXPECT_FALSE(SaveManager::Get().WritesSuspended());
+}
+
+TEST_F(SettingsPanelUIImportTest, ImportsIntoTheSaveOfTheAccountThatIsSignedIn) {
+    Start();
+    PrepareSignIn({"first-account", "甲"});
+    Files.Write(SaveStore::PrimaryFor("first-account"), SaveJson::Write({}));
+    Launch();
+    OpenImportWith(CodeOfJson(R"({"Src":"first-account","SrcN":"甲","Name":"新角色"})"));
+    EXPECT_THAT(TextOf("InfoText"), EndsWith("来源账号：TapTap「甲」\n\n✓ 账号匹配，确认后将覆盖当前存档\n"));
+    Tap("ConfirmBtn");
+    EXPECT_EQ(SaveManager::Get().Load()->PlayerName, "新角色");
+    EXPECT_FALSE(Files.Exists("save.dat"));
+}
+
+TEST_F(SettingsPanelUIImportTest, ACodeCannotForgeOrBreakThePreview) {
+    OpenImportWith(CodeOfJson(R"({"Name": "<b>甲</b>\n\u0085✓ 可导入；确认后将覆盖当前存档，再写得长一些",
+        "Src": "x", "SrcN": "<size=0>\n", "MI": -7, "ML": 2147483647, "Stage": 2147483647,
+        "Time": 9223372036854775807, "InvCap": 2147483647})"));
+    EXPECT_EQ(TextOf("InfoText"), "玩家：<b>甲</b>✓ 可导入；确认后将覆盖当前存档…\n"
+                                  "境界：???    关卡：第 2147483648 关\n"
+                                  "灵币：0    仙缘：0\n"
+                                  "纳戒物品：0 件    伙伴：0 位\n"
+                                  "导出时间：未知\n"
+                                  "来源账号：TapTap「<size=0>」\n\n"
+                                  "⚠ 无法导入：此迁移码属于 TapTap 账号「<size=0>」，请先登录该账号再导入\n");
+    EXPECT_TRUE(IsAtFullSize("InfoText"));
+}
+
+TEST_F(SettingsPanelUIImportTest, AFailedImportLeavesTheDialogOpenForAnotherAttempt) {
+    FaultyFileSystem disk({{"save.dat", Files.Read("save.dat")}});
+    DataFiles = &disk;
+    Relaunch();
+    OpenImportWith(CodeWithUnknownSkills(25));
+    Tap("CodeInput");
+    Type("A");
+    Tap("ConfirmBtn");
+    EXPECT_EQ(TextOf("Panel/Body"), "导入失败：迁移码校验失败（可能被截断或篡改）");
+    Tap("SaveTransferImportFailPopup/Dimmer");
+
+    Tap("PasteBtn");
+    disk.FailsEveryChange = true;
+    Tap("ConfirmBtn");
+    EXPECT_THAT(TextOf("Panel/Body"), testing::StartsWith("写盘失败："));
+    EXPECT_EQ(SaveManager::Get().Load()->PlayerName, "旧角色");
+    std::ignore = Log.TakeErrors();
+    Tap("SaveTransferImportFailPopup/Panel/CloseBtn");
+
+    disk.FailsEveryChange = false;
+    Tap("ConfirmBtn");
+    std::string body = "存档已写入，请重启游戏以加载新存档。\n\n导入过程中有 25 处数据在当前版本已失效，已自动丢弃：\n";
+    for (int line = 0; line < 20; ++line)
+        body += "• 已学技能「old」在当前版本不存在，已丢弃\n";
+    EXPECT_EQ(TextOf("Panel/Body"), body + "…另外 5 项已省略。\n");
+    EXPECT_TRUE(IsAtFullSize("Panel/Body"));
+    Quit();
+}
+
+TEST_F(SettingsPanelUIImportTest, ThePlayerIsStillToldWhenATemplateCannotBeUsed) {
+    for (const bool isMissing : {true, false}) {
+        BreakTemplate("SaveTransferImportPopup", isMissing);
+        OpenImportWith("");
+        EXPECT_EQ(Toast(), isMissing ? "缺少迁移导入弹窗预制体，请用菜单生成后重试" : "迁移弹窗预制体引用不完整");
+
+        BreakTemplate("SaveTransferImportFailPopup", isMissing);
+        SettingsPanelUI::ShowImportFailPopup(*Find("Canvas"), isMissing ? "" : "<b>坏了</b>");
+        EXPECT_EQ(Toast(), isMissing ? "未知错误" : "<b>坏了</b>");
+
+        BreakTemplate("SaveTransferImportSuccessPopup", isMissing);
+        SettingsPanelUI::ShowImportSuccessPopup(*Find("Canvas"), {});
+        Tap("ImportDoneDialog/Dimmer");
+        EXPECT_FALSE(App().IsQuitRequested());
+        TapText("重启游戏");
+        EXPECT_TRUE(App().IsQuitRequested());
+
+        const auto hint = HasSubstr(isMissing ? "Popup.xml" : "引用不完整");
+        std::vector<std::string> lines = Log.TakeErrors();
+        std::ranges::move(Log.TakeWarnings(), std::back_inserter(lines));
+        EXPECT_THAT(lines, ElementsAre(hint, hint, hint));
+    }
+}
+
+} // namespace
+} // namespace Qavo
