@@ -3,12 +3,15 @@
 #include "Engine/Scene.h"
 #include "Engine/Ui/TemplateReader.h"
 #include "Flow/GameInitializer.h"
+#include "SDK/NativePrivacySyncAndroid.h"
+#include "SDK/TapTapLoginManager.h"
 #include "UI/FunctionBarUI.h"
 
 namespace Qavo {
 namespace {
 
 void RegisterComponents() {
+    RegisterComponent<TapTapLoginManager>("TapTapLoginManager");
     RegisterComponent<GameInitializer>("GameInitializer");
     RegisterComponent<FunctionBarUI>("FunctionBarUI");
 }
@@ -18,6 +21,7 @@ void RegisterComponents() {
 void LoadMainScene() {
     RegisterComponents();
     Scene::Current().Load(*ReadTemplate("Scenes/Main.xml"));
+    NativePrivacySyncAndroid::SyncAfterSceneLoad();
 }
 
 } // namespace Qavo

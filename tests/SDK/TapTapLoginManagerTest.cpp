@@ -73,7 +73,10 @@ TEST_F(TapTapLoginManagerTest, ShowsEachFailureAndAsksAgainUntilASignInSucceeds)
         {[&] { Service->Fail(LoginCancelled()); }, "已取消登录，请重试"},
         {[&] { Service->Fail(std::runtime_error("offline")); }, "登录失败，请确认已安装 TapTap 客户端后重试"},
         {[&] { Service->Succeed(std::nullopt); }, noAccount},
-        {[&] { Service->Succeed(TapProfile{"", "无号"}); }, noAccount},
+        {[&] {
+             Service->Succeed(TapProfile{"", "无号"});
+         },
+         noAccount},
     };
     for (const auto& [answer, message] : failures) {
         // The second of two quick taps starts nothing.

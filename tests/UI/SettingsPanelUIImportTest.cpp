@@ -1,11 +1,11 @@
 #include "Engine/Format.h"
 #include "Engine/Random.h"
+#include "Engine/Time.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 #include "Equipment/GemDatabase.h"
-#include "Save/SaveStore.h"
-#include "Engine/Time.h"
 #include "Save/SaveManager.h"
+#include "Save/SaveStore.h"
 #include "Support/FaultyFileSystem.h"
 #include "Support/LateGame.h"
 #include "Support/ScriptedSdk.h"
@@ -125,7 +125,6 @@ TEST_F(SettingsPanelUIImportTest, TheCodeOfTheLargestPossibleGameFitsTheField) {
 
     const std::string code = SaveTransferCode::Export(game);
     EXPECT_GT(code.size(), 100'000);
-    std::printf("SIZE %zu\n", code.size());
     OpenImportWith(code);
     EXPECT_TRUE(CanConfirm()) << TextOf("InfoText");
 }
