@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Qavo::SettingsPanelUI {
 namespace {
@@ -15,15 +16,21 @@ namespace {
 constexpr std::size_t MaxListedDrops = 20;
 constexpr float MaxPanelHeight = 1800;
 
-/// Gives the popup a title if its template has none, and makes its panel tall enough for the body.
-void Fill(Text* title, std::string_view defaultTitle, Text& body, std::string_view text) {
+void SetTitleIfEmpty(Text* title, std::string_view text) {
     if (title && title->GetText().empty())
-        title->SetText(defaultTitle);
+        title->SetText(text);
+}
+
+/// Makes the panel around the body tall enough for the text, as far as the screen allows.
+void SetBody(Text& body, std::string_view text) {
     body.SetPlainText(text).SetWraps(true);
     SceneObject& panel = *body.Owner().Parent();
-    const float room = std::max(MaxPanelHeight - panel.Size().Y, 0.f);
-    const float growth = std::clamp(body.PreferredHeight() - body.Owner().Size().Y + 1, 0.f, room);
-    panel.SetSizeDelta(panel.Rect().SizeDelta + Vec2{0, growth});
+    const float lacking = std::ceil(body.PreferredHeight()) - body.Owner().Size().Y;
+    const float shareOfGrowth = body.Owner().Rect().AnchorMax.Y - body.Owner().Rect().AnchorMin.Y;
+    if (lacking > 0 && shareOfGrowth > 0) {
+        const float growth = std::min(lacking / shareOfGrowth, MaxPanelHeight - panel.Size().Y);
+        panel.SetSizeDelta(panel.Rect().SizeDelta + Vec2{0, growth});
+    }
 }
 
 } // namespace
@@ -40,7 +47,8 @@ void ShowImportSuccessPopup(SceneObject& canvas, std::span<const std::string> dr
         popup.Close();
         return ShowImportSuccessDialogLegacy(canvas, dropped);
     }
-    Fill(popup->TitleText, "导入成功", *popup->BodyText, BuildImportSuccessBody(dropped));
+    SetTitleIfEmpty(popup->TitleText, "导入成功");
+    SetBody(*popup->BodyText, BuildImportSuccessBody(dropped));
     for (Button* const button : {popup->RestartButton, popup->DimmerButton})
         SetOnClick(button, *popup, QuitForSaveTransferRestart);
 }
@@ -52,10 +60,9 @@ void ShowImportSuccessDialogLegacy(SceneObject& canvas, std::span<const std::str
         UiBuild::Ground(root, "Panel", Anchors(0.5f, 0.5f, 0.5f, 0.5f), {0.12f, 0.1f, 0.14f, 0.98f}).Owner();
     panel.SetSizeDelta({680, 520});
     UiBuild::Label(panel, "Title", Anchors(0.05f, 0.86f, 0.95f, 0.97f), "导入成功", 28, {0.7f, 1, 0.7f}).SetBold(true);
-    UiBuild::Label(panel, "Body", Anchors(0.06f, 0.22f, 0.94f, 0.82f), "", 16, {0.88f, 0.8f, 0.62f})
-        .SetPlainText(BuildImportSuccessBody(dropped))
-        .SetAlign(TextAlign::TopLeft)
-        .SetOverflow(TextOverflow::Visible);
+    Text& body = UiBuild::Label(panel, "Body", Anchors(0.06f, 0.22f, 0.94f, 0.82f), "", 16, {0.88f, 0.8f, 0.62f});
+    body.SetAlign(TextAlign::TopLeft).SetOverflow(TextOverflow::Visible);
+    SetBody(body, BuildImportSuccessBody(dropped));
     Button& quit =
         UiBuild::TextButton(panel, "QuitBtn", Anchors(0.25f, 0.07f, 0.75f, 0.18f), "重启游戏",
                             {.Ground = {0.52f, 0.24f, 0.18f}, .FontSize = 22, .LabelColor = {0.95f, 0.88f, 0.65f}});
@@ -94,7 +101,8 @@ void ShowImportFailPopup(SceneObject& canvas, std::string_view message) {
         popup.Close();
         return ShowRedeemToast(canvas, message);
     }
-    Fill(popup->TitleText, "导入失败", *popup->BodyText, message);
+    SetTitleIfEmpty(popup->TitleText, "导入失败");
+    SetBody(*popup->BodyText, message);
     for (Button* const button : {popup->CloseButton, popup->DimmerButton})
         SetOnClick(button, *popup, [popup] { popup.Close(); });
 }
