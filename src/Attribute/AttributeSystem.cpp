@@ -61,11 +61,17 @@ void AttributeSystem::RecalculateAll() {
     std::array<ModifierSums, EnumCount<AttributeType>> sums{};
     for (const auto& modifier : _modifiers)
         sums.at(IndexOf(modifier->Attribute)).Add(modifier->Type, modifier->Value);
-    for (const AttributeType attribute : EnumValues<AttributeType>) {
-        const float value = AttributeFormula::Combine(attribute, sums[IndexOf(attribute)]);
-        _finalValues[IndexOf(attribute)] = AttributeFormula::ApplyAttributeCap(attribute, value);
-    }
+    for (const AttributeType attribute : EnumValues<AttributeType>)
+        _finalValues[IndexOf(attribute)] = AttributeFormula::Combine(attribute, sums[IndexOf(attribute)]);
+    ApplyCaps();
     _isDirty = false;
+}
+
+void AttributeSystem::ApplyCaps() {
+    for (const AttributeType attribute : EnumValues<AttributeType>) {
+        float& value = _finalValues[IndexOf(attribute)];
+        value = AttributeFormula::ApplyAttributeCap(attribute, value);
+    }
 }
 
 void AttributeSystem::AddAvailablePoints(int points) {

@@ -49,6 +49,7 @@ private:
     void InitializeAllocatedPoints();
     void RefreshBasePointModifiers();
     void RecalculateAll();
+    void ApplyCaps();
 
     std::vector<std::shared_ptr<AttributeModifier>> _modifiers;
     std::array<float, EnumCount<AttributeType>> _finalValues{};

@@ -22,6 +22,12 @@ constexpr float LingQiRegenCaveBonusPercentPerLevel = 0.025f;
 constexpr float OfflineCultivationCaveBonusPerLevel = 0.034f;
 constexpr float OfflineStageScale = 410;
 constexpr float OfflineStageExponent = 1.85f;
+constexpr int OfflineDeepStageStartIndex = 2000;
+constexpr float OfflineDeepStageFlatMultiplier = 1.08f;
+constexpr float OfflineDeepStageBonusPerStagePastThreshold = 0.00035f;
+constexpr int OfflineVeryDeepStageStartIndex = 5000;
+constexpr float OfflineVeryDeepStageFlatMultiplier = 1.1f;
+constexpr float OfflineVeryDeepStageBonusPerStagePastThreshold = 0.00045f;
 constexpr int OfflineStageDiminishStartIndex = 8000;
 constexpr float OfflinePastDiminishBonusPerStage = 0.00012f;
 
@@ -38,20 +44,11 @@ constexpr double SpiritArrayMatBRatio = 1;
 constexpr double SpiritArrayMatCRatio = 1.22;
 
 /// A multiplier that sets in at one stage and grows with each stage after it.
-struct DepthBonus {
-    int StartIndex = 0;
-    float FlatMultiplier = 1;
-    float BonusPerStage = 0;
-};
-
-constexpr DepthBonus OfflineDeepStage{.StartIndex = 2000, .FlatMultiplier = 1.08f, .BonusPerStage = 0.00035f};
-constexpr DepthBonus OfflineVeryDeepStage{.StartIndex = 5000, .FlatMultiplier = 1.1f, .BonusPerStage = 0.00045f};
-
-float DepthMultiplier(const DepthBonus& bonus, int stageIndex) {
-    if (stageIndex < bonus.StartIndex)
+float DepthMultiplier(int stageIndex, int startIndex, float flatMultiplier, float bonusPerStage) {
+    if (stageIndex < startIndex)
         return 1;
     const int fullRateEnd = std::min(stageIndex, OfflineStageDiminishStartIndex);
-    return bonus.FlatMultiplier + bonus.BonusPerStage * static_cast<float>(fullRateEnd - bonus.StartIndex) +
+    return flatMultiplier + bonusPerStage * static_cast<float>(fullRateEnd - startIndex) +
            OfflinePastDiminishBonusPerStage * static_cast<float>(stageIndex - fullRateEnd);
 }
 
@@ -96,11 +93,13 @@ float ComputeStageMultiplier(int stageIndex) {
 }
 
 float ComputeOfflineDeepMultiplier(int stageIndex) {
-    return DepthMultiplier(OfflineDeepStage, stageIndex);
+    return DepthMultiplier(stageIndex, OfflineDeepStageStartIndex, OfflineDeepStageFlatMultiplier,
+                           OfflineDeepStageBonusPerStagePastThreshold);
 }
 
 float ComputeOfflineVeryDeepMultiplier(int stageIndex) {
-    return DepthMultiplier(OfflineVeryDeepStage, stageIndex);
+    return DepthMultiplier(stageIndex, OfflineVeryDeepStageStartIndex, OfflineVeryDeepStageFlatMultiplier,
+                           OfflineVeryDeepStageBonusPerStagePastThreshold);
 }
 
 std::int64_t GetCaveUpgradeLingBiCost(int targetLevel) {

@@ -38,7 +38,7 @@ float GrantIdleCultivation(float bareAmount) {
 
 void CaveManager::OnCreate() {
     Singleton::OnCreate();
-    _lastCheckpointUnix = UnixTimeUtc::NowSeconds();
+    _lastCheckpointUnix = WallUtcTimestampSeconds();
     InitSpiritRootTiersIfEmpty();
 }
 
@@ -102,7 +102,7 @@ CaveManager::OfflineReward CaveManager::CalculateOfflineReward(float seconds) co
 }
 
 void CaveManager::SettleOfflineRewardsIfNeeded() {
-    const std::int64_t now = UnixTimeUtc::NowSeconds();
+    const std::int64_t now = WallUtcTimestampSeconds();
     if (_lastCheckpointUnix < 1 || now < _lastCheckpointUnix) {
         ResetCheckpointsToNow();
     } else if (now > _lastCheckpointUnix) {
@@ -123,13 +123,17 @@ CaveOfflineSummary CaveManager::GrantOfflineRewards(float seconds) {
     return {.Cultivation = cultivation, .LingBi = reward.LingBi, .LingQiGained = lingQi, .OfflineSeconds = seconds};
 }
 
+std::int64_t CaveManager::WallUtcTimestampSeconds() {
+    return UnixTimeUtc::NowSeconds();
+}
+
 void CaveManager::ResetCheckpointsToNow() {
-    _lastCheckpointUnix = UnixTimeUtc::NowSeconds();
+    _lastCheckpointUnix = WallUtcTimestampSeconds();
     _reliableCheckpointUnix = _lastCheckpointUnix;
 }
 
 void CaveManager::AdvanceWallCheckpointToNow() {
-    const std::int64_t now = UnixTimeUtc::NowSeconds();
+    const std::int64_t now = WallUtcTimestampSeconds();
     AdvanceReliableCheckpointMatchingWall(_lastCheckpointUnix, now);
     _lastCheckpointUnix = now;
 }
@@ -155,7 +159,7 @@ void CaveManager::RestoreFromSave(const SaveData& data) {
     _currentLingQi = std::clamp<std::int64_t>(data.CurrentLingQi, 0, _maxLingQi);
     RestoreSpiritRootTiers(data);
     _lastCheckpointUnix =
-        data.LastCaveCheckpointUtcUnix > 0 ? data.LastCaveCheckpointUtcUnix : UnixTimeUtc::NowSeconds();
+        data.LastCaveCheckpointUtcUnix > 0 ? data.LastCaveCheckpointUtcUnix : WallUtcTimestampSeconds();
     _reliableCheckpointUnix = data.LastCaveReliableUtcUnix > 0 ? data.LastCaveReliableUtcUnix : _lastCheckpointUnix;
 }
 

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] int SpiritGatheringArrayLevel() const { return _spiritGatheringArrayLevel; }
     [[nodiscard]] std::int64_t CurrentLingQi() const { return _currentLingQi; }
     [[nodiscard]] std::int64_t LastCheckpointUtcUnix() const { return _lastCheckpointUnix; }
+    /// The clock of the checkpoints.
+    [[nodiscard]] static std::int64_t WallUtcTimestampSeconds();
 
     // Idle and offline gains.
 

@@ -45,15 +45,14 @@ bool CaveManager::TryUpgradeSpiritRootRank(FiveElement element) {
     const SpiritRootTierSlot tier = GetTierSlot(element);
     if (SpiritRootTier::IsMaxTier(tier))
         return Refuse("该系灵根已达仙品十阶！");
-    const std::optional<SpiritRootTierSlot> next = SpiritRootTier::TryGetNext(tier);
-    if (!next)
+    const std::optional<std::int64_t> cost = TryComputeSpiritRootUpgradeLingQiCost(element);
+    if (!cost)
         return Refuse("该系灵根已满！");
-    const std::int64_t cost = SpiritRootTier::GetLingQiCostForTargetState(*next);
-    if (_currentLingQi < cost)
+    if (_currentLingQi < *cost)
         return Refuse("灵气不足，灵根升阶失败！");
 
-    _currentLingQi -= cost;
-    SetTierSlot(element, *next);
+    _currentLingQi -= *cost;
+    SetTierSlot(element, SpiritRootTier::TryGetNext(tier).value());
     EventCenter::Publish(Events::CaveSuccessTip, "灵根升阶成功！" + GetSpiritRootDisplayLine(element));
     EventCenter::Publish(Events::CaveStateChanged);
     return true;

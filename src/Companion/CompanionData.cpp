@@ -3,6 +3,7 @@
 #include "Companion/CompanionPool.h"
 #include "Engine/Numbers.h"
 #include "Equipment/GemDatabase.h"
+#include "Realm/Breakthrough.h"
 #include "Realm/RealmManager.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@
 
 namespace Qavo {
 namespace {
-
-constexpr float MinAptitude = 0.01f;
-constexpr float AptitudeTolerance = 0.001f;
 
 /// A stat that grows with aptitude and breakthroughs.
 struct GrowingStat {
@@ -65,15 +63,15 @@ void AddModifiersOf(const EquipmentInstance& piece, AttributeType type, Modifier
 } // namespace
 
 void CompanionData::SetAptitude(float value) {
-    value = std::max(MinAptitude, value);
-    if (std::abs(value - _aptitude) <= AptitudeTolerance)
+    value = std::max(Breakthrough::MinAptitude, value);
+    if (std::abs(value - _aptitude) <= Breakthrough::AptitudeTolerance)
         return;
     _aptitude = value;
     RecalculateBreakthroughBonuses();
 }
 
 void CompanionData::SetAptitudeFromSave(float value) {
-    _aptitude = std::max(MinAptitude, value);
+    _aptitude = std::max(Breakthrough::MinAptitude, value);
 }
 
 void CompanionData::FillInnateSkillIdsFromTemplateIfEmpty() {

@@ -8,6 +8,7 @@
 #include "Skill/SkillManager.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Qavo {
 namespace {
@@ -33,7 +34,7 @@ bool TryReturnPiecesToRing(CompanionData& companion) {
     if (ring.FreeSlots() < wornCount)
         return false;
     for (const CompanionData::Piece& piece : companion.UnequipAll())
-        static_cast<void>(ring.AddEquipmentWithInstance(piece));
+        std::ignore = ring.AddEquipmentWithInstance(piece);
     return true;
 }
 
@@ -129,21 +130,16 @@ float CompanionManager::GetFailureLossRate(const CompanionData& companion) const
 }
 
 bool CompanionManager::TryBreakthrough(CompanionData& companion) {
-    RealmManager& player = RealmManager::Get();
+    const RealmManager& player = RealmManager::Get();
     if (companion.GetCurrentRealm() >= player.GetCurrentRealm())
         return Refuse("伙伴境界不能超过主角！");
-    const float cost = GetRequiredCultivation(companion);
-    if (player.CurrentCultivation() < cost)
+    if (player.CurrentCultivation() < GetRequiredCultivation(companion))
         return false;
-
-    if (!Breakthrough::Roll(GetSuccessRate(companion), companion.PendingElixirSuccessBonus,
-                            companion.PendingBreakthroughFailurePityBonus)) {
-        player.AddCultivation(-cost * Clamp01(GetFailureLossRate(companion)), false);
-        EventCenter::Publish(Events::FloatTip, Breakthrough::FailureTip);
+    if (!Breakthrough::Attempt(companion.GetCurrentRealm(), companion.PendingElixirSuccessBonus,
+                               companion.PendingBreakthroughFailurePityBonus)) {
         EventCenter::Publish(Events::CompanionBreakthroughFailed);
         return false;
     }
-    player.AddCultivation(-cost, false);
     Advance(companion);
     EventCenter::Publish(Events::CompanionBreakthroughSuccess);
     return true;

@@ -15,8 +15,12 @@ namespace {
 constexpr std::array RarityWeights{0.504f, 0.30f, 0.12f, 0.025f, 0.001f};
 constexpr std::size_t TenDrawCount = 10;
 
+CompanionRarity RollRarity() {
+    return RecruitSystem::RarityOfRoll(Random::Value());
+}
+
 const CompanionTemplate* RollOne() {
-    const CompanionRarity rarity = RecruitSystem::RarityOfRoll(Random::Value());
+    const CompanionRarity rarity = RollRarity();
     const auto candidates = std::ranges::equal_range(CompanionPool::All(), rarity, {}, &CompanionTemplate::Rarity);
     return &candidates[Random::Range(0, static_cast<int>(candidates.size()))];
 }

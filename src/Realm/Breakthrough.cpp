@@ -1,5 +1,6 @@
 #include "Realm/Breakthrough.h"
 
+#include "Core/EventCenter.h"
 #include "Engine/Numbers.h"
 #include "Engine/Random.h"
 #include "Realm/RealmManager.h"
@@ -31,14 +32,20 @@ float Chance(float successRate, float elixirBonus, float pityBonus) {
     return Clamp01(successRate + elixirBonus + pityBonus);
 }
 
-bool Roll(float successRate, float& elixirBonus, float& pityBonus) {
+bool Attempt(RealmPosition from, float& elixirBonus, float& pityBonus) {
+    RealmManager& realms = RealmManager::Get();
+    const float cost = realms.GetRequiredCultivation(from.Major, from.Minor);
+    const float successRate = realms.GetSuccessRate(from.Major, from.Minor);
     const float chance = Chance(successRate, std::exchange(elixirBonus, 0.0f), pityBonus);
     if (Random::Value() <= chance) {
         pityBonus = 0;
+        realms.AddCultivation(-cost, false);
         return true;
     }
     if (successRate < 1)
-        pityBonus = Clamp01(pityBonus + FailurePityPerFail);
+        pityBonus = Clamp01(pityBonus + RealmManager::BreakthroughFailurePityPerFail);
+    realms.AddCultivation(-cost * Clamp01(realms.GetFailureLossRate(from.Major, from.Minor)), false);
+    EventCenter::Publish(Events::FloatTip, "突破失败，成功率+5%（下次突破生效）");
     return false;
 }
 

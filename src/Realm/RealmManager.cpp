@@ -14,9 +14,6 @@
 namespace Qavo {
 namespace {
 
-constexpr float MinAptitude = 0.01f;
-constexpr float AptitudeTolerance = 0.001f;
-
 /// Keeps a balance that a save can hold.
 double SaturateToFloat(double value) {
     constexpr double Limit = std::numeric_limits<float>::max();
@@ -68,14 +65,10 @@ bool RealmManager::CanBreakthrough() const {
 bool RealmManager::TryBreakthrough() {
     if (!CanBreakthrough())
         return false;
-    const float cost = GetRequiredCultivation();
-    if (!Breakthrough::Roll(GetSuccessRate(), _pendingElixirSuccessBonus, _breakthroughFailurePityBonus)) {
-        AddCultivation(-cost * Clamp01(GetFailureLossRate()), false);
-        EventCenter::Publish(Events::FloatTip, Breakthrough::FailureTip);
+    if (!Breakthrough::Attempt(_position, _pendingElixirSuccessBonus, _breakthroughFailurePityBonus)) {
         EventCenter::Publish(Events::RealmBreakthroughFailed);
         return false;
     }
-    AddCultivation(-cost, false);
     Advance();
     EventCenter::Publish(Events::RealmBreakthroughSuccess);
     return true;
@@ -101,8 +94,8 @@ void RealmManager::SetBreakthroughFailurePityBonus(float value) {
 }
 
 void RealmManager::SetPlayerAptitude(float aptitude) {
-    aptitude = std::max(aptitude, MinAptitude);
-    if (std::abs(aptitude - _playerAptitude) > AptitudeTolerance) {
+    aptitude = std::max(aptitude, Breakthrough::MinAptitude);
+    if (std::abs(aptitude - _playerAptitude) > Breakthrough::AptitudeTolerance) {
         _playerAptitude = aptitude;
         RecalculateAllBonuses();
     }

@@ -16,6 +16,7 @@ public:
     static constexpr int MaxMajorRealms = 20;
     static constexpr int LevelsPerRealm = 10;
     static constexpr int MaxRealmLinearIndex = MaxMajorRealms * LevelsPerRealm - 1;
+    static constexpr float BreakthroughFailurePityPerFail = 0.05f;
     static constexpr float CultivationPostSpiritAndSpeedMultiplier = 2;
 
     // The ladder.

@@ -69,6 +69,12 @@ bool SkillManager::CharacterMeetsSkillRealm(int charIndex, const SkillData& skil
     return skill.RequiredRealmIndex <= 0 || GetMajorIndexForCharacter(charIndex) >= skill.RequiredRealmIndex;
 }
 
+const CharacterSkillSlots& SkillManager::GetSlots(int charIndex) const {
+    static_assert(std::tuple_size_v<decltype(_charSlots)> == 1 + CompanionManager::MaxFormationSize);
+    static constexpr CharacterSkillSlots NoSlots;
+    return charIndex == PlayerIndex || IsCompanionIndex(charIndex) ? _charSlots[charIndex] : NoSlots;
+}
+
 int SkillManager::CountSkillEquipped(std::string_view skillId) const {
     const CharacterSkillSlots& slots = GetSlots(PlayerIndex);
     return (AnyHolds(slots.ActiveSkills, skillId) ? 1 : 0) + (AnyHolds(slots.PassiveSkills, skillId) ? 1 : 0);
@@ -174,7 +180,7 @@ void SkillManager::ResetForLoad() {
     for (int slotIndex = 0; slotIndex < PassiveSlotCount; ++slotIndex)
         UnregisterPassiveModifier(PlayerIndex, slotIndex);
     _learnedSkillIds.clear();
-    _charSlots.clear();
+    _charSlots = {};
 }
 
 } // namespace Qavo

@@ -5,7 +5,6 @@
 #include "Skill/SkillSlotInstance.h"
 
 #include <array>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,8 +49,8 @@ public:
     [[nodiscard]] static int GetMajorIndexForCharacter(int charIndex);
     [[nodiscard]] static bool CharacterMeetsSkillRealm(int charIndex, const SkillData& skill);
 
-    /// Empty slots for a character who has none yet.
-    [[nodiscard]] const CharacterSkillSlots& GetSlots(int charIndex) const { return _charSlots[charIndex]; }
+    /// Empty slots for a character who is not there. The reference stays good for the whole run.
+    [[nodiscard]] const CharacterSkillSlots& GetSlots(int charIndex) const;
     /// One for the player's active slots and one for the passive ones, if they hold the skill.
     [[nodiscard]] int CountSkillEquipped(std::string_view skillId) const;
     [[nodiscard]] bool EquipActiveSkill(int charIndex, int slotIndex, const SkillData& skill);
@@ -90,8 +89,8 @@ private:
     static void UnregisterPassiveModifier(int charIndex, int slotIndex);
 
     SkillIds _learnedSkillIds;
-    /// Records are made on first request.
-    mutable std::map<int, CharacterSkillSlots> _charSlots;
+    /// The player and a full formation.
+    std::array<CharacterSkillSlots, 6> _charSlots;
 };
 
 } // namespace Qavo

@@ -17,7 +17,8 @@ namespace Qavo::SkillDetailTextBuilder {
 [[nodiscard]] std::string BuildPassiveSkillDetailBody(const SkillData& skill, int skillLevel);
 /// The passive body at level 1.
 [[nodiscard]] std::string BuildPassiveMechanicSummary(const SkillData& skill);
-[[nodiscard]] std::string DescribePassiveMechanic(CompanionPassiveMechanicKey key);
+/// The rule of a companion's passive mechanic, in one line.
+[[nodiscard]] std::string SummarizeAppendixCDetailed(CompanionPassiveMechanicKey key);
 /// What the companion's normal attack deals; empty when no template has its name.
 [[nodiscard]] std::string BuildCompanionQualityAttackNote(const CompanionData& companion);
 

@@ -104,7 +104,11 @@ TEST_F(SkillManagerTest, APassiveOfThePlayerCountsOnTheSheetOrInTheAuraButNeverI
     EXPECT_FLOAT_EQ(attack(), 1050);
 
     ASSERT_TRUE(Skills.EquipPassiveSkill(0, 3, own));
+    const CharacterSkillSlots& slots = Skills.GetSlots(0);
+    EXPECT_FALSE(Skills.GetSlots(-1).PassiveSkills[3]);
+    EXPECT_FALSE(Skills.GetSlots(6).PassiveSkills[3]);
     Skills.ResetForLoad();
+    EXPECT_FALSE(slots.PassiveSkills[3]);
     EXPECT_FLOAT_EQ(attack(), 1000);
     EXPECT_FALSE(Skills.HasLearned("own"));
 }
