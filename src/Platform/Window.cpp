@@ -23,7 +23,9 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         // Left to itself, SDL falls back to a driver that shows nothing, and the game would run unseen.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,Android", SDL_HINT_DEFAULT);
+        if (std::string_view(SDL_GetPlatform()) == "Linux")
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                                    SDL_HINT_DEFAULT);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
     }
