@@ -191,7 +191,7 @@ std::string BuildPassiveSkillDetailBody(const SkillData& skill, int skillLevel) 
     if (std::abs(skill.PassiveEnemyAccuracyPercent) > SmallestShownAccuracyChange)
         Append(lines, "[阵] 敌方全体命中：{}%", Signed(skill.PassiveEnemyAccuracyPercent * 100, 1, "+0"));
     if (skill.PassiveMechanicKey != CompanionPassiveMechanicKey::None)
-        lines.push_back(SummarizeAppendixCDetailed(skill.PassiveMechanicKey));
+        lines.push_back(DescribePassiveMechanic(skill.PassiveMechanicKey));
     return Join(lines, "\n");
 }
 

@@ -18,7 +18,7 @@ namespace Qavo::SkillDetailTextBuilder {
 /// The passive body at level 1.
 [[nodiscard]] std::string BuildPassiveMechanicSummary(const SkillData& skill);
 /// The rule of a companion's passive mechanic, in one line.
-[[nodiscard]] std::string SummarizeAppendixCDetailed(CompanionPassiveMechanicKey key);
+[[nodiscard]] std::string DescribePassiveMechanic(CompanionPassiveMechanicKey key);
 /// What the companion's normal attack deals; empty when no template has its name.
 [[nodiscard]] std::string BuildCompanionQualityAttackNote(const CompanionData& companion);
 

@@ -106,7 +106,7 @@ std::string GetRealmName(int requiredRealmIndex) {
                                                                                   : "???";
 }
 
-std::string SummarizeAppendixCDetailed(CompanionPassiveMechanicKey key) {
+std::string DescribePassiveMechanic(CompanionPassiveMechanicKey key) {
     using enum CompanionPassiveMechanicKey;
     // clang-format off
     switch (key) {
