@@ -5,6 +5,7 @@
 #include "Flow/GameInitializer.h"
 #include "SDK/NativePrivacySyncAndroid.h"
 #include "SDK/TapTapLoginManager.h"
+#include "UI/CompanionPanelUI.h"
 #include "UI/FunctionBarUI.h"
 
 namespace Qavo {
@@ -13,6 +14,7 @@ namespace {
 void RegisterComponents() {
     RegisterComponent<TapTapLoginManager>("TapTapLoginManager");
     RegisterComponent<GameInitializer>("GameInitializer");
+    RegisterComponent<CompanionPanelUI>("CompanionPanelUI");
     RegisterComponent<FunctionBarUI>("FunctionBarUI");
 }
 
