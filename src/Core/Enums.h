@@ -11,6 +11,8 @@ template <>
 inline constexpr auto EnumNames<FiveElement> = std::array{"None", "Metal", "Wood", "Water", "Fire", "Earth"};
 
 enum class DamageType { Physical, Magical, True };
+template <>
+inline constexpr auto EnumNames<DamageType> = std::array{"Physical", "Magical", "True"};
 
 enum class EquipmentQuality { Common, Spiritual, Treasure, Immortal, Divine, Legendary };
 template <>

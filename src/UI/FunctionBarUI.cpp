@@ -1,7 +1,10 @@
 #include "UI/FunctionBarUI.h"
 
 #include "UI/CaveUI.h"
+#include "UI/InventoryUI.h"
+#include "UI/MarketUI.h"
 #include "UI/UiTemplate.h"
+#include "UI/XianYuanMallUI.h"
 
 #include <algorithm>
 #include <array>
@@ -37,7 +40,10 @@ void FunctionBarUI::OnCreate() {
     AddTab(_companionBtn, {.IsOpen = [this] { return _companionPanel && _companionPanel->IsActive(); },
                            .Open = [this] { SetShown(_companionPanel, true); },
                            .Close = [this] { SetShown(_companionPanel, false); }});
+    AddPanelTab(_inventoryBtn, std::mem_fn(&InventoryUI::Show), &InventoryUI::Hide);
+    AddPanelTab<MarketUI>(_marketBtn, showInline, &MarketUI::HideInline);
     AddPanelTab(_caveBtn, showInline, &CaveUI::HideInline);
+    AddPanelTab<XianYuanMallUI>(_xianYuanBtn, showInline, &XianYuanMallUI::HideInline);
     SetShown(_companionPanel, true);
 }
 

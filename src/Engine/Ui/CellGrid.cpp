@@ -19,7 +19,7 @@ LayoutRect GridLayout::CellRect(int index) const {
 
 float GridLayout::Height(int count) const {
     const int rows = std::max((count + Columns - 1) / Columns, 1);
-    return static_cast<float>(rows) * RowHeight;
+    return static_cast<float>(rows) * RowHeight + BottomPad;
 }
 
 void CellGrid::Show(SceneObject& content, const SceneObject& cellTemplate, const GridLayout& layout, int count,

@@ -13,6 +13,8 @@ struct GridLayout {
     float RowGap = 0;
     /// At each side of a cell, as a fraction of the grid's width.
     float ColumnPad = 0;
+    /// Below the last row.
+    float BottomPad = 0;
 
     [[nodiscard]] LayoutRect CellRect(int index) const;
     /// At least one row.

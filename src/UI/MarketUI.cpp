@@ -1,0 +1,103 @@
+#include "UI/MarketUI.h"
+
+#include "Engine/Format.h"
+#include "Engine/Strings.h"
+#include "Equipment/GemDatabase.h"
+#include "Skill/SkillDatabase.h"
+#include "Skill/SkillManager.h"
+#include "UI/FloatTip.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace Qavo {
+namespace {
+
+enum class MarketTab { Items, Materials, ActiveBooks, PassiveBooks, Gems };
+constexpr const char* TabNames[]{"道具", "材料", "主动秘籍", "被动秘籍", "宝石"};
+
+constexpr ShopLook MarketLook{.LogName = "MarketUI",
+                              .PanelName = "MarketPanel",
+                              .Title = "坊市",
+                              .Emblem = "NavMarket",
+                              .PaidIn = Currency::LingBi,
+                              .CurrencyIcon = "IconLingBi",
+                              .BalanceColor = "#d4a84b",
+                              .TotalSuffix = "",
+                              .TabNames = TabNames};
+
+constexpr Color CellGround{0.1f, 0.1f, 0.14f, 0.9f};
+constexpr Color MaterialGround{0.1f, 0.12f, 0.14f, 0.92f};
+constexpr Color LearnedGround{0.06f, 0.06f, 0.08f, 0.6f};
+constexpr Color LearnedText{0.4f, 0.4f, 0.4f};
+constexpr Color GemBonusText{0.37f, 0.77f, 0.71f};
+constexpr std::array GemNameColorByLevel{Color{0.6f, 0.6f, 0.6f}, Color{0.3f, 0.7f, 0.3f}, Color{0.3f, 0.5f, 0.9f},
+                                         Color{0.8f, 0.4f, 0.9f}};
+
+std::string DescribeSkill(const SkillData& skill) {
+    const auto& realms = SkillManager::RealmNamesForTip;
+    const int realm = skill.RequiredRealmIndex;
+    return fmt::format("境界：{}\n{}", realm >= 0 && realm < std::ssize(realms) ? realms[realm] : "???",
+                       IsBlank(skill.Description) ? "（暂无描述）" : Trim(skill.Description));
+}
+
+} // namespace
+
+MarketUI::MarketUI() : ShopUI(MarketLook) {}
+
+Color MarketUI::SkillNameColor(const SkillData& skill) {
+    return skill.Type == SkillType::Active ? Gold : TipColors::Success;
+}
+
+std::vector<Goods> MarketUI::GoodsOfTab(int tab) const {
+    switch (static_cast<MarketTab>(tab)) {
+    case MarketTab::Materials: return Shop::MarketMaterials();
+    case MarketTab::ActiveBooks: return Shop::MarketSkillBooks(SkillDatabase::MarketActives());
+    case MarketTab::PassiveBooks: return Shop::MarketSkillBooks(SkillDatabase::MarketPassives());
+    case MarketTab::Gems: return Shop::MarketGems();
+    case MarketTab::Items: break;
+    }
+    return Shop::MarketItems();
+}
+
+void MarketUI::AdaptCell(MarketItemCellRefs& cell, const Goods& goods) {
+    SetGround(cell, CellGround);
+    if (goods.Skill)
+        AdaptSkillCell(cell, goods);
+    else if (goods.Gem)
+        AdaptGemCell(cell, *goods.Gem);
+    else if (goods.Item.Type == ItemType::Material)
+        AdaptMaterialCell(cell, goods);
+}
+
+void MarketUI::AdaptMaterialCell(MarketItemCellRefs& cell, const Goods& goods) {
+    SetGround(cell, MaterialGround);
+    SetText(cell.DescText, goods.Item.Description, MutedText);
+    SetText(cell.BuyButtonLabel, Grouped(goods.Price) + "灵币");
+}
+
+void MarketUI::AdaptGemCell(MarketItemCellRefs& cell, const GemData& gem) {
+    const std::string bonus = gem.Value < 1 ? Fixed(gem.Value * 100, 0) + '%' : Fixed(gem.Value, 0);
+    SetText(cell.NameText, gem.GemName,
+            GemNameColorByLevel[std::clamp<int>(gem.Level, 1, GemNameColorByLevel.size()) - 1]);
+    SetText(cell.DescText, fmt::format("{} +{}", gem.GemType, bonus), GemBonusText);
+}
+
+void MarketUI::AdaptSkillCell(MarketItemCellRefs& cell, const Goods& book) {
+    const SkillData& skill = *book.Skill;
+    const bool isLearned = SkillManager::Get().HasLearned(skill.Id);
+    SetGround(cell, isLearned ? LearnedGround : CellGround);
+    SetText(cell.NameText, skill.Name, isLearned ? LearnedText : SkillNameColor(skill));
+    SetText(cell.DescText, DescribeSkill(skill), MutedText);
+    if (cell.DescText)
+        cell.DescText->SetOverflow(TextOverflow::Truncate).SetAlign(TextAlign::Top);
+    SetShown(cell.CellDetailButton, true);
+    SetOnClick(cell.CellDetailButton, *this, [this, &skill] { ShowSkillDetail(skill); });
+    SetShown(cell.StatusText, isLearned);
+    SetText(cell.StatusText, "已学会", LearnedText);
+    SetShown(cell.BuyButton, !isLearned);
+    SetOnClick(cell.BuyButton, *this, [this, book] { Buy(book, 1); });
+}
+
+} // namespace Qavo
