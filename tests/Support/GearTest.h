@@ -8,8 +8,9 @@
 
 namespace Qavo {
 
-/// A world with short ways to pieces, gems and the storage ring.
-class GearTest : public WorldTest {
+/// Gives a fixture short ways to pieces, gems and the storage ring.
+template <class Fixture>
+class WithGear : public Fixture {
 protected:
     using Piece = std::shared_ptr<EquipmentInstance>;
 
@@ -42,5 +43,7 @@ protected:
                 Put(index, ItemDatabase::BaiZhi, ItemData::StackLimit);
     }
 };
+
+using GearTest = WithGear<WorldTest>;
 
 } // namespace Qavo
