@@ -5,8 +5,10 @@
 #include "Flow/GameInitializer.h"
 #include "SDK/NativePrivacySyncAndroid.h"
 #include "SDK/TapTapLoginManager.h"
+#include "UI/BattleAreaUI.h"
 #include "UI/CompanionPanelUI.h"
 #include "UI/FunctionBarUI.h"
+#include "UI/TopResourceBarUI.h"
 
 namespace Qavo {
 namespace {
@@ -16,6 +18,9 @@ void RegisterComponents() {
     RegisterComponent<GameInitializer>("GameInitializer");
     RegisterComponent<CompanionPanelUI>("CompanionPanelUI");
     RegisterComponent<FunctionBarUI>("FunctionBarUI");
+    RegisterComponent<TopResourceBarUI>("TopResourceBarUI");
+    RegisterComponent<BattleAreaUI>("BattleAreaUI");
+    RegisterComponent<UnitSlotUI>("UnitSlotUI");
 }
 
 } // namespace

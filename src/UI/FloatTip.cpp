@@ -4,20 +4,21 @@
 #include "Engine/Time.h"
 #include "UI/UiBuild.h"
 
+#include <algorithm>
+
 namespace Qavo {
 namespace {
 
 constexpr int MessageSortingOrder = 32500;
 constexpr Vec2 BandPadding{180, 36};
+constexpr Vec2 ShadePadding{64, 0};
 
-void PutOnBand(SceneObject& tip, const Text& label) {
-    tip.Add<Canvas>().SetSortingOrder(MessageSortingOrder);
-    const float textWidth = label.PreferredWidth();
-    const Vec2 size{textWidth < tip.Size().X ? textWidth : tip.Size().X, label.PreferredHeight()};
-    SceneObject& band = tip.CreateChild("Band", Anchors(0.5f, 0.5f, 0.5f, 0.5f));
-    band.SetSizeDelta(size + BandPadding);
+void PutOnBand(const Text& label, std::string_view spriteName, Vec2 padding) {
+    const Vec2 size{std::min(label.PreferredWidth(), label.Owner().Size().X), label.PreferredHeight()};
+    SceneObject& band = label.Owner().Parent()->CreateChild("Band", Anchors(0.5f, 0.5f, 0.5f, 0.5f));
+    band.SetSizeDelta(size + padding);
     band.SetSiblingIndex(0);
-    if (auto sprite = UiBuild::GuiSprite("Toast"))
+    if (auto sprite = UiBuild::GuiSprite(spriteName))
         band.Add<Image>().SetSprite(std::move(sprite));
 }
 
@@ -27,13 +28,19 @@ Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& colo
     SceneObject& tip = parent.CreateChild(style.Name, style.Rect);
     Text& label = UiBuild::Label(tip, "Text", {}, text, style.FontSize, color);
     label.SetBold(style.Bold).SetOverflow(TextOverflow::Visible).SetWraps(style.IsMessage);
-    if (style.IsMessage)
-        PutOnBand(tip, label);
-    else
+    if (style.IsMessage) {
+        tip.Add<Canvas>().SetSortingOrder(MessageSortingOrder);
+        PutOnBand(label, "Toast", BandPadding);
+    } else {
         label.SetOutline(3);
+    }
     auto& runner = tip.Add<FloatFadeRunner>();
     runner.StartRoutine(runner.FloatUpAndFade(style.Seconds, style.Rise, style.FadeFrom));
     return label;
+}
+
+void PutOnShade(const Text& label) {
+    PutOnBand(label, "Shade", ShadePadding);
 }
 
 Routine FloatFadeRunner::FloatUpAndFade(float seconds, float rise, float fadeFrom) {

@@ -47,6 +47,7 @@ LayoutRect ReadRect(TemplateElement& element) {
         rect = Anchors((*anchors)[0], (*anchors)[1], (*anchors)[2], (*anchors)[3]);
     rect.Pivot = element.Pair("pivot").value_or(rect.Pivot);
     rect.Scale = rect.Scale * element.Number("scale").value_or(1);
+    rect.Scale.X *= element.Number("scale-x").value_or(1);
     rect.Rotation = element.Number("rotation").value_or(0);
     ReadAxis(element, rect, &Vec2::X, "left", "right", "width", "x");
     ReadAxis(element, rect, &Vec2::Y, "bottom", "top", "height", "y");

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Combat/UnitList.h"
+#include "UI/UnitSlotUI.h"
+
+#include <span>
+
+namespace Qavo {
+
+/// The cards of one side of the battle view, in the order of that side's units.
+class BattleSide {
+public:
+    static constexpr std::size_t MaxSlots = 6;
+
+    struct Slot {
+        Handle<UnitSlotUI> Card;
+        RoutineHandle Lunge;
+        /// The label that was last put on the card.
+        Handle<Text> NewestLabel;
+        /// The skill that was last named over the card, and when.
+        std::string NamedSkill;
+        std::uint64_t NamedInFrame = 0;
+    };
+
+    BattleSide(const char* containerName, const char* slotPrefix, std::string_view prefabPath)
+        : _containerName(containerName), _slotPrefix(slotPrefix), _prefabPath(prefabPath) {}
+
+    /// Replaces the cards by hidden new ones. A missing container or template leaves the side without any.
+    void Rebuild(SceneObject& view, std::size_t count);
+    /// Cards beyond the units are hidden.
+    void Update(const UnitList& units);
+    [[nodiscard]] std::span<Slot> Slots() { return _slots; }
+    [[nodiscard]] Slot* SlotOf(const CombatUnit* unit, const UnitList& units);
+
+    /// Puts a card back in its place in the grid and in the drawing order, if it belongs to this side.
+    void SendHome(const SceneObject& card);
+    /// Stops every lunge and sends every card home.
+    void ResetPositions();
+
+private:
+    const char* _containerName;
+    const char* _slotPrefix;
+    std::string_view _prefabPath;
+    Handle<SceneObject> _container;
+    std::vector<Slot> _slots;
+};
+
+} // namespace Qavo
