@@ -118,6 +118,7 @@ void CombatManager::StartFight() {
     RefreshPlayerUnitsFromAttributes();
     RefreshEnemyUnits();
     _turnQueue.Initialize(LivingUnitsOfBothSides());
+    _replacedUnits.clear();
     if (_enemyUnits.empty()) {
         _currentState = BattleState::Idle;
         return;

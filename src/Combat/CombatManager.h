@@ -54,7 +54,7 @@ public:
 
     [[nodiscard]] UnitList GetPlayerUnits() const { return _playerUnits; }
     [[nodiscard]] UnitList GetEnemyUnits() const { return _enemyUnits; }
-    /// Stands until the next fight builds its own. A fight in progress keeps its units.
+    /// Stands until the next fight builds its own.
     void SetPlayerUnits(UnitList units);
     void RestorePlayerUnits();
     [[nodiscard]] static std::shared_ptr<CombatUnit> CreatePlayerUnit();
@@ -80,7 +80,7 @@ public:
 
     // The companion passives.
 
-    /// Whether a living companion carries the key.
+    /// Whether a companion whose unit lives has the key in a passive slot, as the slots are now.
     [[nodiscard]] bool FormationHasPassiveMechanic(CompanionPassiveMechanicKey key) const;
     void TryCompanionEliteMarkFirstAttack(const CombatUnit& actor, const TargetList& enemyTargets,
                                           const SkillData& data) const;
@@ -206,6 +206,8 @@ private:
     TurnQueue _turnQueue;
     UnitList _playerUnits;
     UnitList _enemyUnits;
+    /// Kept until the next fight, because the turn, the queue and the enemies' effects may still point at them.
+    UnitList _replacedUnits;
     int _deathWardPartyOnceRemaining = 1;
     int _chaosSplashRemaining = 0;
     int _dotReboundCharges = 0;

@@ -49,6 +49,21 @@ const SkillData* PassiveIn(const SkillSlot& slot) {
     return slot && slot->Data->Type == SkillType::Passive ? slot->Data : nullptr;
 }
 
+/// The first passive that has a mechanic, or else the one in the first slot.
+const SkillData* OwnPassiveIn(const CharacterSkillSlots& slots) {
+    for (const SkillSlot& slot : slots.PassiveSkills)
+        if (const SkillData* const passive = PassiveIn(slot); passive && passive->PassiveMechanicKey != None)
+            return passive;
+    return PassiveIn(slots.PassiveSkills.front());
+}
+
+bool HasPassiveMechanic(const CharacterSkillSlots& slots, CompanionPassiveMechanicKey key) {
+    return std::ranges::any_of(slots.PassiveSkills, [key](const SkillSlot& slot) {
+        const SkillData* const passive = PassiveIn(slot);
+        return passive && passive->PassiveMechanicKey == key;
+    });
+}
+
 float RemainingDamageOverTime(const CombatUnit& unit) {
     float sum = 0;
     for (const DoTEffect& effect : unit.DoTEffects)
@@ -64,25 +79,16 @@ const DoTEffect& LeadingEffect(const std::vector<DoTEffect>& effects) {
 } // namespace
 
 bool CombatManager::FormationHasPassiveMechanic(CompanionPassiveMechanicKey key) const {
-    return std::ranges::any_of(_playerUnits, [key](const auto& unit) {
-        return unit->IsAlive() && std::ranges::count(unit->FormationPassiveKeys, key) > 0;
-    });
+    const SkillManager& skills = SkillManager::Get();
+    for (int charIndex = 1; charIndex < std::ssize(_playerUnits); ++charIndex)
+        if (_playerUnits[charIndex]->IsAlive() && HasPassiveMechanic(skills.GetSlots(charIndex), key))
+            return true;
+    return false;
 }
 
 void CombatManager::InitUnitBattlePassives(CombatUnit& unit, int charIndex) {
     const CharacterSkillSlots& slots = SkillManager::Get().GetSlots(charIndex);
-    for (const SkillSlot& slot : slots.PassiveSkills) {
-        const SkillData* const passive = PassiveIn(slot);
-        if (!passive || passive->PassiveMechanicKey == None)
-            continue;
-        if (!unit.InnatePassiveSkill)
-            unit.InnatePassiveSkill = passive;
-        if (charIndex > 0)
-            unit.FormationPassiveKeys.push_back(passive->PassiveMechanicKey);
-    }
-    if (!unit.InnatePassiveSkill)
-        unit.InnatePassiveSkill = PassiveIn(slots.PassiveSkills.front());
-
+    unit.InnatePassiveSkill = OwnPassiveIn(slots);
     if (unit.HasOwnPassive(DeathWard_Self) || unit.HasOwnPassive(DeathWard_Self_ShieldFollowup))
         unit.DeathWardSelfUsesLeft = 1;
     if (const SkillSlot& active = slots.ActiveSkills.front(); active && active->Data->BloodPactMaxUsesPerBattle > 0)

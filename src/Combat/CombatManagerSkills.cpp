@@ -97,7 +97,11 @@ float CombatManager::GetHealShieldUtilityMultiplier(const CombatUnit& actor, Fiv
 float CombatManager::GetTagBonus(const CombatUnit& actor, SpellTag tags) {
     if (tags == SpellTag::None)
         return 1;
-    return GetTotalSkillMultiplier(actor) + DamageCalculator::GetTagDamageIncrease(actor.DamageModifiers, tags);
+    float bonus = GetTotalSkillMultiplier(actor);
+    for (const SpellTag tag : {SpellTag::Single, SpellTag::Burst, SpellTag::AoE, SpellTag::DoT})
+        if (HasTag(tags, tag))
+            bonus += DamageCalculator::GetTagDamageIncrease(actor.DamageModifiers, tag);
+    return bonus;
 }
 
 float CombatManager::GetBuffPotencyMultiplier(const CombatUnit& actor, const SkillData& data) {

@@ -38,11 +38,12 @@ Routine CombatManager::BattleLoop() {
             co_return EndBattle(BattleState::Defeat);
 
         const TargetList actors = PrepareTurn();
+        const float actionDelay = _turnDelay / static_cast<float>(std::max<std::size_t>(actors.size(), 1));
         for (CombatUnit* const actor : actors) {
             if (!actor->IsAlive())
                 continue;
             co_await ExecuteTurn(actor);
-            co_await Seconds(_turnDelay / static_cast<float>(actors.size()));
+            co_await Seconds(actionDelay);
             if (!AnyAlive(_enemyUnits))
                 co_return EndBattle(BattleState::Victory);
             if (!AnyAlive(_playerUnits))

@@ -17,8 +17,8 @@ constexpr float DefaultEnemyCritDamage = 1.5f;
 } // namespace
 
 void CombatManager::SetPlayerUnits(UnitList units) {
-    if (_currentState != BattleState::InProgress)
-        _playerUnits = std::move(units);
+    _replacedUnits.insert(_replacedUnits.end(), _playerUnits.begin(), _playerUnits.end());
+    _playerUnits = std::move(units);
 }
 
 void CombatManager::RestorePlayerUnits() {

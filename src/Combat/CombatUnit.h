@@ -127,8 +127,6 @@ struct CombatUnit {
 
     // The companion passives.
     const SkillData* InnatePassiveSkill = nullptr;
-    /// The keys that the formation has while this companion lives.
-    std::vector<CompanionPassiveMechanicKey> FormationPassiveKeys;
     int DeathWardSelfUsesLeft = 0;
     int DeathWardPerAllyUsesLeft = 0;
     bool CompanionEliteMarkConsumed = false;

@@ -77,14 +77,15 @@ DamageResult Calculate(const CombatUnit& attacker, const CombatUnit& defender, c
     RollCritical(result, CritRateOf(attacker, attack), attacker.CritDamage);
     ApplyElementRelation(result, attack.Element, defender);
     result.FinalDamage = ApplyAttackerMods(result.FinalDamage, attacker, attack, targetIsBossOrElite);
-    result.FinalDamage = ApplyDefenderMods(result.FinalDamage, defender, attack.Type);
+    result.FinalDamage = ApplyDefenderDamageTakenMultiplier(result.FinalDamage, defender, attack.Type);
     RollBlock(result, attacker, defender);
     result.FinalDamage = std::max(result.FinalDamage, MinDamage);
     return result;
 }
 
 DamageResult CalculateDirect(float damage, const CombatUnit& defender, DamageType type) {
-    return {.FinalDamage = std::max(ApplyDefenderMods(damage, defender, type), MinDamage), .DamageType = type};
+    const float taken = ApplyDefenderDamageTakenMultiplier(damage, defender, type);
+    return {.FinalDamage = std::max(taken, MinDamage), .DamageType = type};
 }
 
 float CalcBaseDamage(const CombatUnit& attacker, const CombatUnit& defender, const Attack& attack) {
@@ -101,7 +102,7 @@ float ApplyAttackerMods(float damage, const CombatUnit& attacker, const Attack& 
     damage *= 1 + modifiers.TotalDamageIncrease;
     if (isBoss)
         damage *= 1 + modifiers.BossEliteDamageIncrease;
-    damage *= 1 + GetElemIncrease(modifiers, attack.Element);
+    damage *= 1 + GetElementalDamageIncrease(modifiers, attack.Element);
     return damage * (1 + GetTagDamageIncrease(modifiers, attack.Tags));
 }
 
@@ -133,7 +134,7 @@ DamageResult ComputeDoTTick(const CombatUnit* source, const CombatUnit& target, 
         RollCritical(result, source->CritRate, source->CritDamage);
     }
     ApplyElementRelation(result, element, target);
-    result.FinalDamage = ApplyDefenderMods(result.FinalDamage, target, type);
+    result.FinalDamage = ApplyDefenderDamageTakenMultiplier(result.FinalDamage, target, type);
     result.FinalDamage *= 1 - Clamp01(target.DamageModifiers.DotDamageTakenReduction);
     result.FinalDamage = std::max(result.FinalDamage, MinDamage);
     return result;

@@ -37,6 +37,7 @@ inline constexpr float MinDamage = 1;
 [[nodiscard]] float CalcBaseDamage(const CombatUnit& attacker, const CombatUnit& defender, const Attack& attack);
 [[nodiscard]] float ApplyAttackerMods(float damage, const CombatUnit& attacker, const Attack& attack, bool isBoss);
 [[nodiscard]] float ApplyDefenderDamageTakenMultiplier(float damage, const CombatUnit& defender, DamageType type);
+/// The same under a shorter name.
 [[nodiscard]] float ApplyDefenderMods(float damage, const CombatUnit& defender, DamageType type);
 
 /// A tick is never dodged or blocked; with a source it draws for a critical hit.
@@ -51,6 +52,7 @@ inline constexpr float MinDamage = 1;
 /// The attack of that type; for true damage the larger of the two.
 [[nodiscard]] float AttackOfType(const CombatUnit& attacker, DamageType type);
 [[nodiscard]] float GetElementalDamageIncrease(const DamageModifiers& modifiers, FiveElement element);
+/// The same under a shorter name.
 [[nodiscard]] float GetElemIncrease(const DamageModifiers& modifiers, FiveElement element);
 /// The sum of the increases of all the tags.
 [[nodiscard]] float GetTagDamageIncrease(const DamageModifiers& modifiers, SpellTag tags);

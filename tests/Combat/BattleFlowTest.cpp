@@ -207,9 +207,7 @@ TEST_F(BattleFlowTest, AFallenBossCannotBeChallengedAgain) {
 
 TEST_F(BattleFlowTest, OnlyAForcedStopInterruptsAFight) {
     Enter({}, 1);
-    Combat().SetPlayerUnits({});
     Combat().StartBattle(MakeStage(2));
-    EXPECT_EQ(Combat().GetPlayerUnits().size(), 1u);
     EXPECT_EQ(Combat().GetEnemyUnits().size(), 1u);
 
     Win();
@@ -224,6 +222,19 @@ TEST_F(BattleFlowTest, OnlyAForcedStopInterruptsAFight) {
     Wait(5);
     EXPECT_EQ(Combat().CurrentState(), BattleState::Idle);
     EXPECT_EQ(Displays.Count, shown);
+}
+
+TEST_F(BattleFlowTest, ReplacedUnitsLastAsLongAsTheirFight) {
+    Enter({}, 1);
+    const std::weak_ptr<CombatUnit> player = Combat().GetPlayerUnits().at(0);
+    Enemy(0).Speed = 11;
+    PlayUntilShown(1);
+    Combat().SetPlayerUnits({});
+    EXPECT_TRUE(Combat().GetPlayerUnits().empty());
+    EXPECT_FALSE(FinishFight(*this).IsWon);
+    EXPECT_FALSE(player.expired());
+    WaitOutIntermission();
+    EXPECT_TRUE(player.expired());
 }
 
 TEST_F(BattleFlowTest, DropsAreOfThePartysHighestRealmAndSilentWhenTheRingIsFull) {

@@ -1,3 +1,4 @@
+#include "Companion/CompanionManager.h"
 #include "Skill/SkillDatabase.h"
 #include "Support/ArenaTest.h"
 
@@ -108,6 +109,14 @@ TEST_F(CombatDamageTest, FallingHealthRaisesEachShieldOnceWhileItsGiverLives) {
     Ally(2).CurrentHP = 0;
     Hit(Enemy(0), Ally(1), 900);
     EXPECT_EQ(Ally(1).ShieldAmount, 50);
+}
+
+TEST_F(CombatDamageTest, ABenchedCompanionsPassiveStopsAtOnce) {
+    Enter({"幽州女皇"}, 1);
+    CompanionManager& companions = CompanionManager::Get();
+    std::ignore = companions.ToggleFormation(*companions.GetByCharIndex(1));
+    Hit(Enemy(0), Ally(0), 900);
+    EXPECT_EQ(Ally(0).ShieldAmount, 0);
 }
 
 TEST_F(CombatDamageTest, TheFormationPreparesTheFight) {

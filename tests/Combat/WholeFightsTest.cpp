@@ -2,6 +2,7 @@
 #include "Enemy/StageCalculator.h"
 #include "Engine/Random.h"
 #include "Skill/SkillDatabase.h"
+#include "Skill/SkillManager.h"
 #include "Support/ArenaTest.h"
 
 #include <cmath>
@@ -49,7 +50,35 @@ std::vector<PartyPlan> EveryoneAndEverything(RealmPosition realm) {
     return plans;
 }
 
-TEST_F(WholeFightsTest, EveryCompanionAndSkillFightsToAnEndInFiniteNumbers) {
+struct Era {
+    const char* Name;
+    RealmPosition Realm;
+    std::array<int, 3> StageIndices;
+};
+
+// The early party is of the first realm in which every skill can be equipped.
+constexpr Era Eras[] = {
+    {"Early", {6, 0}, {0, 300, 900}},
+    {"Middle", {15, 9}, {6000, 8000, 10000}},
+    {"Last", {19, 9}, {14000, 17000, 19999}},
+};
+
+class EveryEraTest : public ArenaTest, public testing::WithParamInterface<Era> {
+protected:
+    /// Neither side wins before everyone has acted, and a revival has somebody to raise.
+    void FightAtLength(int stageIndex) {
+        BeginFight(StageCalculator::GetStage(stageIndex), FightKind::Boss);
+        for (const UnitList& side : {Combat().GetPlayerUnits(), Combat().GetEnemyUnits()})
+            for (const auto& unit : side)
+                unit->DeathImmuneTurns = SkillManager::ActiveSlotCount;
+        UnitList party = Combat().GetPlayerUnits();
+        party.push_back(std::make_shared<CombatUnit>(CombatUnit{.IsPlayerSide = true, .MaxHP = 1}));
+        Combat().SetPlayerUnits(std::move(party));
+        FinishFight(*this);
+    }
+};
+
+TEST_P(EveryEraTest, EveryCompanionAndSkillFightsToAnEndInFiniteNumbers) {
     std::set<std::string> labels;
     const Object listener;
     EventCenter::Subscribe(Events::CombatDamageDisplay, listener, [&](const DamageDisplayArgs& display) {
@@ -57,24 +86,21 @@ TEST_F(WholeFightsTest, EveryCompanionAndSkillFightsToAnEndInFiniteNumbers) {
         ASSERT_TRUE(std::isfinite(display.Result.FinalDamage) && IsSound(*display.Target)) << display.SkillName;
     });
 
-    // The first realm in which every skill can be equipped, a middle one and the last.
-    const std::pair<RealmPosition, std::array<int, 2>> eras[] = {
-        {{6, 0}, {50, 600}}, {{15, 9}, {6000, 10000}}, {{19, 9}, {14000, 19999}}};
-    for (const auto& [realm, stageIndices] : eras) {
-        for (const PartyPlan& plan : EveryoneAndEverything(realm)) {
-            BuildParty(plan);
-            for (const int index : stageIndices)
-                RunFight(*this, StageCalculator::GetStage(index), FightKind::Boss);
-        }
+    const Era& era = GetParam();
+    for (const PartyPlan& plan : EveryoneAndEverything(era.Realm)) {
+        BuildParty(plan);
+        for (const int index : era.StageIndices)
+            for (const FightKind kind : {FightKind::Normal, FightKind::Boss})
+                RunFight(*this, StageCalculator::GetStage(index), kind);
+        FightAtLength(era.StageIndices.back());
     }
 
-    for (const SkillData* skill : SkillDatabase::AllActive()) {
-        // A revival shows nothing unless somebody happens to have fallen.
-        if (skill->Mechanic == SkillMechanic::Revive)
-            continue;
+    for (const SkillData* skill : SkillDatabase::AllActive())
         EXPECT_TRUE(labels.contains(skill->Mechanic == SkillMechanic::Taunt ? "嘲讽" : skill->Name)) << skill->Id;
-    }
 }
+
+INSTANTIATE_TEST_SUITE_P(WholeFights, EveryEraTest, testing::ValuesIn(Eras),
+                         [](const auto& instance) { return instance.param.Name; });
 
 } // namespace
 } // namespace Qavo
