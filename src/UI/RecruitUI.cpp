@@ -16,6 +16,7 @@ namespace Qavo {
 namespace {
 
 constexpr float ResultSeconds = 4;
+constexpr float HaloAlpha = 0.3f;
 constexpr Color DuplicateColor{0.6f, 0.6f, 0.6f};
 constexpr Color OwnedNameColor{0.4f, 0.4f, 0.4f};
 constexpr Color OwnedGround{0.06f, 0.06f, 0.08f, 0.7f};
@@ -90,9 +91,13 @@ void RecruitUI::DoDraw(int n) {
 
 void RecruitUI::ShowOne(const CompanionTemplate& drawn, DrawResult result) {
     SceneObject& area = *_panel->ResultArea;
+    Image& halo = area.CreateChild("Halo", Anchors(0.1f, 0, 0.9f, 1)).Add<Image>();
+    halo.SetSprite(UiBuild::GuiSprite("Glow")).SetColor(drawn.GetRarityColor().WithAlpha(HaloAlpha));
     UiBuild::Label(area, "T", Anchors(0.05f, 0.45f, 0.95f, 0.92f),
                    fmt::format("[{}] {}  {}x", drawn.GetRarityName(), drawn.Name, Fixed(drawn.Aptitude, 1)), 32,
-                   drawn.GetRarityColor());
+                   drawn.GetRarityColor())
+        .SetBold(true)
+        .SetOutline(3);
     UiBuild::Label(area, "T", Anchors(0.05f, 0.08f, 0.95f, 0.42f),
                    result.IsNew ? "★ 新伙伴！" : fmt::format("重复 → +{}积分", result.Points), 24,
                    OutcomeColor(result));

@@ -73,6 +73,7 @@ void SkillSlotUI::BindSlotButtons() {
 }
 
 void SkillSlotUI::RefreshSkillPanelLayout() {
+    SetShown(FindSlot("InnateSkillHint"), _charIndex > 0);
     for (const SlotRow& row : Rows) {
         SetShown(FindSlot(row.Heading()), true);
         for (int index = 0; index < row.Count; ++index) {
