@@ -125,7 +125,7 @@ void InventoryUI::RefreshGrid() {
         [this, slots = std::move(slots)](SceneObject& cell, int index) { FillCell(cell, slots[index].Index); });
     SetShown(_panel.Root->Find("EmptyHint"), count == 0);
     SetText(_panel->CapacityText, fmt::format("储物上限: {}/{}", ring.UsedSlots(), ring.Capacity()));
-    RefreshDescription();
+    ShowSelection();
     RefreshXiangqingButtonState();
 }
 
@@ -161,10 +161,13 @@ void InventoryUI::ClearSelection() {
         RefreshGrid();
 }
 
-void InventoryUI::RefreshDescription() {
+void InventoryUI::ShowSelection() {
     const ItemSlot* const slot = _selection.Find();
     SetText(_panel->DescText, slot ? Describe(*slot) : "");
     SetShown(_panel.Root->Find("DescBg/Prompt"), !slot);
+    for (Button* const action : {_panel->SellButton, _panel->DiscardButton})
+        if (action)
+            action->SetInteractable(slot != nullptr);
 }
 
 void InventoryUI::HookXiangqingButton() {

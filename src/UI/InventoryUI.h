@@ -42,7 +42,7 @@ private:
     void FillCell(SceneObject& object, int slotIndex);
     void SelectItem(int slotIndex);
     void ClearSelection();
-    void RefreshDescription();
+    void ShowSelection();
     void ShowUseFloatTip(std::string_view message, const Color& color);
     static void LogMissingTemplate(std::string_view path);
 

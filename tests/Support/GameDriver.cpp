@@ -59,6 +59,12 @@ void GameDriver::Relaunch(double secondsAway) {
     Launch();
 }
 
+void GameDriver::BreakTemplate(const std::string& name, bool isMissing) {
+    const std::string file = "UI/Prefabs/" + name + ".xml";
+    isMissing ? Assets.Delete(file) : Assets.Write(file, "<Node/>");
+    Relaunch();
+}
+
 void GameDriver::RunFrame(double seconds) {
     TestWorld::RunFrame(seconds);
     if (_drawsFrames)

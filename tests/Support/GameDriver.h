@@ -39,6 +39,8 @@ public:
     void Launch();
     /// Quits, lets the time pass, and launches again on the same data.
     void Relaunch(double secondsAway = 0);
+    /// Relaunches with a template that is missing, or that holds nothing but its root.
+    void BreakTemplate(const std::string& name, bool isMissing);
     void RunFrame(double seconds = FrameSeconds) override;
 
     /// Throws DriverError when nothing visible matches or the tap would land on something else.

@@ -17,13 +17,6 @@ protected:
     void OpenSettings() { SettingsPanelUI::Open(nullptr, nullptr); }
 
     [[nodiscard]] std::string Toast() const { return TextOf("RedeemToast"); }
-
-    /// Restarts with a template that is missing, or that holds nothing but its root.
-    void BreakTemplate(const std::string& name, bool isMissing) {
-        const std::string file = "UI/Prefabs/" + name + ".xml";
-        isMissing ? Assets.Delete(file) : Assets.Write(file, "<Node/>");
-        Relaunch();
-    }
 };
 
 } // namespace Qavo
