@@ -40,3 +40,4 @@ run_tests sanitize
 
 echo "== Real window"
 tests/window-check.sh
+tests/clipboard-check.sh build/release

@@ -76,7 +76,6 @@ Routine GameInitializer::StartWhenTapLoginReady() {
 }
 
 void GameInitializer::RunGameStartupAfterTapLogin() {
-    GlobalBgmManager::Get().StartDefaultBgmIfAny();
     Owner().GetOrAdd<OfflineRewardPopupUI>();
     EventCenter::Subscribe(Events::CombatBattleWon, *this, [this](const StageData& stage) { OnBattleWon(stage); });
 
@@ -87,6 +86,8 @@ void GameInitializer::RunGameStartupAfterTapLogin() {
         LoadGame(std::move(*data));
     else
         ShowCreateCharacterUI();
+    // After the save, or a player who muted the music would hear it while the save loads.
+    GlobalBgmManager::Get().StartDefaultBgmIfAny();
     StartRoutine(AutoSaveLoop());
 }
 

@@ -2,12 +2,15 @@
 """Prints TransferCode.txt: a transfer code made without any of the game's own code.
 
 Players keep their codes, so this one must import for ever. That also pins the default signing text.
+With --full-ring it prints a long code instead, whose game has no offline gains to show.
 """
 import base64
 import gzip
 import hashlib
 import hmac
 import json
+import random
+import sys
 
 SIGNING_TEXT = "QAVO-渡-k4wn-松涛鹤影-Xe92-velmoradun"
 
@@ -28,6 +31,11 @@ PAYLOAD = {
     "CaveL": 11, "SGL": 13, "LQ": 5555, "LCC": 1790000001, "LCR": 1790000002,
     "RootT": [{"E": "Fire", "Q": 2, "G": 3}], "Red": ["7351"], "Bgm": 0.375, "Muted": True, "ASE": True, "ASM": 5,
 }
+
+if "--full-ring" in sys.argv:
+    pieces = ({**SWORD, "Af": [{"N": "暴击率", "V": random.random()} for _ in range(8)]} for _ in range(1000))
+    PAYLOAD.update(InvCap=1000, LCC=0, LCR=0,
+                   Inv=[{"I": i, "Id": piece["Id"], "N": 1, "Eq": piece} for i, piece in enumerate(pieces)])
 
 
 def base64url(data):

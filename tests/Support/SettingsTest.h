@@ -14,7 +14,7 @@ protected:
         Launch();
     }
 
-    void OpenSettings() { SettingsPanelUI::Open(nullptr, nullptr); }
+    void OpenSettings() { Tap("SettingsBtn"); }
 
     [[nodiscard]] std::string Toast() const { return TextOf("RedeemToast"); }
 };
