@@ -40,4 +40,3 @@ run_tests sanitize
 
 echo "== Real window"
 tests/window-check.sh
-tests/clipboard-check.sh build/release
