@@ -55,10 +55,13 @@ void BattleAreaUI::OnDestroy() {
 }
 
 void BattleAreaUI::OnBattleLayoutReset() {
-    if (CombatManager::Get().CurrentState() == BattleState::Loading)
+    if (CombatManager::Get().CurrentState() == BattleState::Loading) {
         RebuildSlots();
-    else
+        // No countdown leads up to a stage's first fight, and the line would still name the stage before.
+        SetText(_stageProgressText, CombatManager::Get().CurrentStageName(), White);
+    } else {
         ResetAllSlotPositions();
+    }
     _battleSlotsDirty = true;
     RefreshSlots();
 }

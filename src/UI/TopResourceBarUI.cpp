@@ -67,6 +67,8 @@ void TopResourceBarUI::OnDestroy() {
 void TopResourceBarUI::OnNameChanged(std::string_view newName) {
     if (_playerNameText)
         _playerNameText->SetPlainText(newName);
+    // A character has just been created or restored, and its numbers should not trail its name.
+    _resourceBarRefreshTimer = RefreshSeconds;
 }
 
 Button* TopResourceBarUI::EnsureLingBiExchangeButton() {

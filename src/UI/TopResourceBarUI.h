@@ -43,8 +43,7 @@ private:
     /// The most that the open popup offers; at least 1.
     std::int64_t _maxAmount = 1;
     Handle<SceneObject> _settingsPanelInstance;
-    /// Starts full, so that the first frame shows the numbers.
-    float _resourceBarRefreshTimer = 1;
+    float _resourceBarRefreshTimer = 0;
 };
 
 } // namespace Qavo

@@ -12,11 +12,7 @@ namespace Qavo {
 class CharacterPanelTest : public GameTest {
 protected:
     void SetUp() override {
-        Launch();
-        Wait(1.5);
-        Tap("CreateCharPanel/Input");
-        Type("<b>青云");
-        Tap("Confirm");
+        LaunchNewCharacter("<b>青云");
         Wait(0.2);
     }
 

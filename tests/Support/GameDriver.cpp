@@ -52,6 +52,16 @@ void GameDriver::Launch() {
     RunFrame();
 }
 
+void GameDriver::LaunchNewCharacter(std::string_view name) {
+    Launch();
+    // The panel ignores taps for its first second.
+    Wait(1.5);
+    Tap("CreateCharPanel/Input");
+    Type(name);
+    Tap("CreateCharPanel/Confirm");
+    RunFrames(5);
+}
+
 void GameDriver::Relaunch(double secondsAway) {
     Quit();
     Clock.Elapsed += secondsAway;

@@ -37,6 +37,8 @@ public:
 
     /// Loads the main scene into the running application and runs its first frame.
     void Launch();
+    /// Launches without a save and creates a character, as a player does. Its first fight has just been set up.
+    void LaunchNewCharacter(std::string_view name = "青云");
     /// Quits, lets the time pass, and launches again on the same data.
     void Relaunch(double secondsAway = 0);
     /// Relaunches with a template that is missing, or that holds nothing but its root.

@@ -22,11 +22,7 @@ using Texts = std::vector<std::string>;
 class EquipmentScreensTest : public WithGear<GameTest> {
 protected:
     void SetUp() override {
-        Launch();
-        Wait(1.4);
-        Tap("CreateCharPanel/Input");
-        Type("青云");
-        Tap("CreateCharPanel/Confirm");
+        LaunchNewCharacter();
         BuildParty({.Realm = {1, 1}, .Companions = {CompanionPool::All().front().Name}});
         Tips.emplace(Events::FloatTip);
     }
