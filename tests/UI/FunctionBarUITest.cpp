@@ -11,8 +11,8 @@ protected:
     Names OpenThings() const {
         Names open;
         for (const char* name :
-             {"CompanionPanel", "InventoryPanel", "MarketPanel", "CavePanel", "XianYuanMallPanel", "CompanionBtn/Active",
-              "InventoryBtn/Active", "MarketBtn/Active", "CaveBtn/Active", "XianYuanBtn/Active"})
+             {"CompanionPanel", "InventoryPanel", "MarketPanel", "CavePanel", "XianYuanMallPanel",
+              "CompanionBtn/Active", "InventoryBtn/Active", "MarketBtn/Active", "CaveBtn/Active", "XianYuanBtn/Active"})
             if (Find(name))
                 open.push_back(name);
         return open;

@@ -10,9 +10,9 @@ namespace {
 using TopResourceBarUITest = MainScreenTest;
 
 TEST(ShortNumbers, ChangeTheirUnitAtTenThousandAndAHundredMillion) {
-    const std::pair<std::int64_t, const char*> counts[]{
-        {-20'000, "-20000"},        {9'999, "9999"},         {10'000, "1.00万"},
-        {99'999'999, "10000.00万"}, {123'456'789, "1.23亿"}, {INT64_MAX, "92233720368.55亿"}};
+    const std::pair<std::int64_t, const char*> counts[]{{-20'000, "-20000"},     {9'999, "9999"},
+                                                        {10'000, "1.00万"},      {99'999'999, "10000.00万"},
+                                                        {123'456'789, "1.23亿"}, {INT64_MAX, "92233720368.55亿"}};
     for (const auto& [value, shown] : counts)
         EXPECT_EQ(TopResourceBarUI::FormatNumber(value), shown);
     for (const auto& [value, shown] : {std::pair{12.34f, "12.3"}, {123'456.7f, "12.35万"}, {1e8f, "1.00亿"}})
