@@ -88,7 +88,7 @@ void Show(SceneObject* context) {
     Hide();
     if (!context)
         return;
-    SceneObject& mount = OverlayMount(*context);
+    SceneObject& mount = GetCanvasOverlayMount(*context);
     const SceneObject* const original = Resources::LoadTemplate(UiPrefabPaths::AutoSellEquipmentPanel);
     SceneObject& root = original ? mount.Instantiate(*original) : BuildRuntimeRoot(mount);
     RunLocal<Shown>().Root = &root;

@@ -6,7 +6,7 @@
 #include "Core/EventCenter.h"
 #include "Engine/Format.h"
 #include "Engine/Numbers.h"
-#include "Equipment/EquipmentManager.h"
+#include "Equipment/EquipmentExchange.h"
 #include "UI/EquipmentPanelUI.h"
 #include "UI/FloatTip.h"
 #include "UI/RecruitUI.h"
@@ -43,6 +43,7 @@ void CompanionPanelUI::OnCreate() {
     find(_failureLossText, "FailureLossText");
     find(_breakthroughBtn, "BreakthroughBtn");
     find(_realmDanText, "RealmDanText");
+    find(_pillIcon, "PillIcon");
     find(_useDanBtn, "UseDanBtn");
     find(_recruitBtn, "RecruitBtn");
     find(_trainBtn, "TrainBtn");
@@ -75,7 +76,8 @@ void CompanionPanelUI::SubscribeToEvents() {
         EventCenter::Subscribe(success, *this, [this] { OnBreakthroughSuccess(); });
     for (const Event<> failure : {Events::RealmBreakthroughFailed, Events::CompanionBreakthroughFailed})
         EventCenter::Subscribe(failure, *this, [this] { OnBreakthroughFailed(); });
-    for (const Event<> change : {Events::AttributeChanged, Events::SkillEquipped})
+    // Refining a companion's piece announces only that equipment changed.
+    for (const Event<> change : {Events::AttributeChanged, Events::SkillEquipped, Events::EquipmentChanged})
         EventCenter::Subscribe(change, *this, [this] { RefreshAttributes(); });
     EventCenter::Subscribe(Events::GemChanged, *this, [this] { OnGemChangedRefreshAttributes(); });
     EventCenter::Subscribe(Events::CompanionFormationChanged, *this, [this] { OnFormationChanged(); });
@@ -122,10 +124,7 @@ bool CompanionPanelUI::RequireCharacter() {
 }
 
 std::shared_ptr<EquipmentInstance> CompanionPanelUI::GetCurrentEquipment(EquipmentSlot slot) const {
-    if (_selectedIndex == 0)
-        return EquipmentManager::Get().GetEquipment(slot);
-    const auto comp = GetSelectedCompanion();
-    return comp ? comp->GetEquipment(slot) : nullptr;
+    return IsSelectedSlotEmpty() ? nullptr : EquipmentExchange::GetWorn(GetSelectedCompanion().get(), slot);
 }
 
 float CompanionPanelUI::GetDisplayedCombatAttributeValue(AttributeType attr, int charIndex, const CompanionData* comp) {
@@ -157,7 +156,6 @@ void CompanionPanelUI::RefreshAttributes() {
     if (IsSelectedSlotEmpty()) {
         SetText(_aptText, "资质:-");
         SetText(_realmText, "无");
-        SetText(_realmDanText, "");
         return;
     }
     SetText(_aptText, fmt::format("资质:{}x", Fixed(comp ? comp->Aptitude() : 1.0f, 2)));
@@ -191,8 +189,11 @@ void CompanionPanelUI::OnFloatTip(std::string_view msg) {
 }
 
 void CompanionPanelUI::ShowFloatTip(std::string_view msg, const Color& color) {
-    if (Owner().IsActiveInHierarchy())
-        Qavo::ShowFloatTip(Owner(), msg, color, PanelTip);
+    if (!Owner().IsActiveInHierarchy())
+        return;
+    // Points and pills are tapped in runs, whose tips would pile up into a smear.
+    Qavo::Destroy(_tip);
+    _tip = Qavo::ShowFloatTip(Owner(), msg, color, PanelTip).Owner().Parent();
 }
 
 void CompanionPanelUI::ShowPopup(std::string_view msg, const Color& color) {

@@ -115,6 +115,7 @@ private:
     Handle<Text> _failureLossText;
     Handle<Button> _breakthroughBtn;
     Handle<Text> _realmDanText;
+    Handle<Image> _pillIcon;
     Handle<Button> _useDanBtn;
     Handle<Button> _recruitBtn;
     Handle<Button> _trainBtn;
@@ -125,6 +126,7 @@ private:
     Handle<EquipmentPanelUI> _equipPanel;
     Handle<SkillSlotUI> _skillSlotUI;
     Handle<SceneObject> _popup;
+    Handle<SceneObject> _tip;
     Opened<CompanionReplacePopupRefs> _replacePopup;
     Opened<AttributeAllocatePanelRefs> _allocatePanel;
     Opened<FullAttrMorePanelRefs> _fullAttrPanel;

@@ -97,11 +97,16 @@ void CompanionPanelUI::OnLateUpdate() {
 
 void CompanionPanelUI::RefreshBreakthroughInfo() {
     _breakthroughCultivationUiTimer = 0;
-    if (IsSelectedSlotEmpty()) {
+    const bool isEmpty = IsSelectedSlotEmpty();
+    SetShown(_cultivationFill, !isEmpty);
+    SetShown(_pillIcon, !isEmpty);
+    if (isEmpty) {
         SetText(_breakthroughCostText, "消耗修为:-");
         SetText(_successRateText, "成功率:-");
         SetText(_failureLossText, "失败损失:-");
-        SetShown(_cultivationFill, false);
+        SetText(_realmDanText, "");
+        if (_breakthroughBtn)
+            _breakthroughBtn->SetLabel("突破");
         return;
     }
     const Prospect next = ProspectOf(GetSelectedCompanion().get());
@@ -110,7 +115,6 @@ void CompanionPanelUI::RefreshBreakthroughInfo() {
     SetText(_successRateText, fmt::format("成功率:{}%", Fixed(next.Chance * 100, 1)));
     SetText(_failureLossText, fmt::format("失败损失:{}%", Fixed(next.Loss * 100, 0)));
     SetText(_realmDanText, PillLine(next.PillRealm()));
-    SetShown(_cultivationFill, true);
     if (_cultivationFill)
         _cultivationFill->SetFillAmount(Clamp01(cultivation / next.Cost));
     if (_breakthroughBtn)

@@ -1,7 +1,6 @@
 #include "Companion/CompanionManager.h"
 #include "Companion/CompanionPool.h"
 #include "Engine/Format.h"
-#include "Engine/Log.h"
 #include "Engine/Ui/CellGrid.h"
 #include "Realm/RealmManager.h"
 #include "Save/SaveManager.h"
@@ -23,6 +22,7 @@ constexpr Color SelectedCardGround{0.18f, 0.28f, 0.4f};
 constexpr Color CardGround{0.08f, 0.1f, 0.15f, 0.9f};
 constexpr Color EmptyCardGround{0.06f, 0.06f, 0.1f, 0.7f};
 constexpr Color PlayerStaysColor{1, 0.3f, 0.2f};
+constexpr float IdleButtonAlpha = 0.35f;
 
 constexpr Color CandidateGround{0.1f, 0.1f, 0.16f, 0.9f};
 constexpr GridLayout CandidateGrid{.Columns = 5, .RowHeight = 98, .RowGap = 8, .ColumnPad = 0.005f};
@@ -103,8 +103,11 @@ void CompanionPanelUI::RefreshSlotHighlight() {
 }
 
 void CompanionPanelUI::UpdateReplaceButtonText() {
-    if (_replaceBtn)
-        _replaceBtn->SetLabel(_selectedIndex == 0 ? "---" : IsSelectedSlotEmpty() ? "上阵" : "更换");
+    if (!_replaceBtn)
+        return;
+    _replaceBtn->SetLabel(_selectedIndex == 0 ? "---" : IsSelectedSlotEmpty() ? "上阵" : "更换");
+    // Faded and not disabled, since a tap is told why it does nothing.
+    _replaceBtn->Owner().GetOrAdd<CanvasGroup>().SetAlpha(_selectedIndex == 0 ? IdleButtonAlpha : 1);
 }
 
 // A new member's aura changes everyone's figures.
@@ -123,15 +126,14 @@ void CompanionPanelUI::OnReplaceClick() {
     if (candidates.empty())
         return ShowFloatTip("没有可替换的伙伴", TipColors::Notice);
 
-    const SceneObject* const cellTemplate = Resources::LoadTemplate(UiPrefabPaths::CompanionPickCell);
-    if (cellTemplate)
-        _replacePopup = OpenTemplate(UiPrefabPaths::CompanionReplacePopup, Owner(),
-                                     UiPrefabHierarchyBind::TryCompleteCompanionReplacePopupRefs);
-    if (!_replacePopup)
-        return Log::Error("[CompanionPanelUI] 缺少 CompanionReplacePopup 或 CompanionPickCell 预制体。" +
-                          MissingTemplateHint(cellTemplate ? UiPrefabPaths::CompanionReplacePopup
-                                                           : UiPrefabPaths::CompanionPickCell));
-    if (!_replacePopup->TitleText || !_replacePopup->CellParent || !_replacePopup->CloseButton)
+    constexpr std::string_view Complaint =
+        "[CompanionPanelUI] 缺少 CompanionReplacePopup 或 CompanionPickCell 预制体。";
+    const SceneObject* const cellTemplate = FindTemplate(UiPrefabPaths::CompanionPickCell, Complaint);
+    if (!cellTemplate)
+        return;
+    _replacePopup = OpenTemplate(UiPrefabPaths::CompanionReplacePopup, Owner(),
+                                 UiPrefabHierarchyBind::TryCompleteCompanionReplacePopupRefs, Complaint);
+    if (!_replacePopup || !_replacePopup->TitleText || !_replacePopup->CellParent || !_replacePopup->CloseButton)
         return _replacePopup.Close();
 
     const auto leaver = GetSelectedCompanion();

@@ -1,7 +1,6 @@
 #include "Attribute/AttributeSystem.h"
 #include "Companion/CompanionData.h"
 #include "Core/EconomyManager.h"
-#include "Engine/Log.h"
 #include "UI/CompanionPanelUI.h"
 #include "UI/FloatTip.h"
 
@@ -25,10 +24,11 @@ void CompanionPanelUI::ToggleDetailPanel() {
 }
 
 void CompanionPanelUI::OpenAllocatePanel() {
-    constexpr std::string_view Path = UiPrefabPaths::AttributeAllocatePanel;
-    _allocatePanel = OpenTemplate(Path, Owner(), UiPrefabHierarchyBind::TryCompleteAttributeAllocatePanelRefs);
+    _allocatePanel = OpenTemplate(UiPrefabPaths::AttributeAllocatePanel, Owner(),
+                                  UiPrefabHierarchyBind::TryCompleteAttributeAllocatePanelRefs,
+                                  "[CompanionPanelUI] 缺少预制体 UI/Prefabs/AttributeAllocatePanel。");
     if (!_allocatePanel)
-        return Log::Error(fmt::format("[CompanionPanelUI] 缺少预制体 {}。{}", Path, MissingTemplateHint(Path)));
+        return;
 
     AttributeAllocatePanelRefs& refs = *_allocatePanel;
     // A template without its panel binds no rows.

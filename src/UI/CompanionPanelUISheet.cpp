@@ -1,7 +1,7 @@
 #include "Companion/CompanionData.h"
 #include "Engine/Format.h"
-#include "Engine/Log.h"
 #include "Engine/Numbers.h"
+#include "UI/AttributeText.h"
 #include "UI/CompanionPanelUI.h"
 #include "UI/UiBuild.h"
 
@@ -10,74 +10,31 @@
 namespace Qavo {
 namespace {
 
-struct AttrRow {
-    AttributeType Attr{};
-    const char* Label = "";
-    bool IsPercent = false;
+constexpr AttributeText::Wording OwnWords[]{
+    {AttributeType::ManaCostReduction, "法力消耗减少"},
+    {AttributeType::HPRegenPerSecond, "生命回复/秒"},
+    {AttributeType::MPRegenPerSecond, "法力回复/秒"},
 };
 
 struct AttrGroup {
     const char* Title = "";
-    std::vector<AttrRow> Attrs;
+    std::vector<AttributeType> Attrs;
 };
 
 const std::vector<AttrGroup>& AttrGroups() {
     using enum AttributeType;
-    constexpr bool Percent = true;
     // clang-format off
     static const std::vector<AttrGroup> Groups{
-        {"战斗属性", {
-            {MaxHP,                      "生命上限"},
-            {MaxMP,                      "法力上限"},
-            {Speed,                      "速度"},
-            {PhysicalAttack,             "物理攻击"},
-            {MagicalAttack,              "法术攻击"},
-            {PhysicalDefense,            "物理防御"},
-            {MagicalDefense,             "法术防御"},
-            {ArmorBreak,                 "破防"},
-            {Ignore,                     "忽视"},
-            {Accuracy,                   "命中"},
-            {Block,                      "格挡"},
-            {CritRate,                   "暴击率", Percent},
-            {CritDamage,                 "暴击伤害", Percent},
-            {DodgeRate,                  "闪避率", Percent},
-        }},
-        {"特殊效果", {
-            {CooldownReduction,          "冷却缩减", Percent},
-            {ManaCostReduction,          "法力消耗减少", Percent},
-            {LifeSteal,                  "吸血", Percent},
-        }},
-        {"增伤属性", {
-            {PhysicalDamageIncrease,     "物理增伤", Percent},
-            {MagicalDamageIncrease,      "法术增伤", Percent},
-            {SkillDamageIncrease,        "总技能增强", Percent},
-            {NormalAttackDamageIncrease, "普攻增伤", Percent},
-            {TotalDamageIncrease,        "总增伤", Percent},
-            {BossEliteDamageIncrease,    "对Boss增伤", Percent},
-            {DoTDamageIncrease,          "持续技能增强", Percent},
-            {BurstDamageIncrease,        "爆发技能增强", Percent},
-            {AoEDamageIncrease,          "群体技能增强", Percent},
-            {SingleDamageIncrease,       "单体技能增强", Percent},
-            {HealSkillIncrease,          "回复技能增强", Percent},
-        }},
-        {"五行增伤", {
-            {MetalDamageIncrease,        "金增伤", Percent},
-            {WoodDamageIncrease,         "木增伤", Percent},
-            {WaterDamageIncrease,        "水增伤", Percent},
-            {FireDamageIncrease,         "火增伤", Percent},
-            {EarthDamageIncrease,        "土增伤", Percent},
-        }},
-        {"减伤属性", {
-            {PhysicalDamageReduction,    "物理减伤", Percent},
-            {MagicalDamageReduction,     "法术减伤", Percent},
-            {TotalDamageReduction,       "总减伤", Percent},
-        }},
-        {"回复/生存", {
-            {HPRegenPerSecond,           "生命回复/秒"},
-            {MPRegenPerSecond,           "法力回复/秒"},
-            {HPOnKill,                   "击杀回血"},
-            {MPOnKill,                   "击杀回蓝"},
-        }},
+        {"战斗属性", {MaxHP, MaxMP, Speed, PhysicalAttack, MagicalAttack, PhysicalDefense, MagicalDefense, ArmorBreak,
+                      Ignore, Accuracy, Block, CritRate, CritDamage, DodgeRate}},
+        {"特殊效果", {CooldownReduction, ManaCostReduction, LifeSteal}},
+        {"增伤属性", {PhysicalDamageIncrease, MagicalDamageIncrease, SkillDamageIncrease, NormalAttackDamageIncrease,
+                      TotalDamageIncrease, BossEliteDamageIncrease, DoTDamageIncrease, BurstDamageIncrease,
+                      AoEDamageIncrease, SingleDamageIncrease, HealSkillIncrease}},
+        {"五行增伤", {MetalDamageIncrease, WoodDamageIncrease, WaterDamageIncrease, FireDamageIncrease,
+                      EarthDamageIncrease}},
+        {"减伤属性", {PhysicalDamageReduction, MagicalDamageReduction, TotalDamageReduction}},
+        {"回复/生存", {HPRegenPerSecond, MPRegenPerSecond, HPOnKill, MPOnKill}},
     };
     // clang-format on
     return Groups;
@@ -105,9 +62,10 @@ Text& MakeDetailText(SceneObject& parent, std::string_view text, float fontSize,
     return UiBuild::Label(parent, "T", rect, text, fontSize, color).SetWraps(false);
 }
 
-std::string RowText(const AttrRow& row, float value) {
-    const std::string shown = row.IsPercent ? Fixed(value * 100, 1) + '%' : std::to_string(RoundToInt64(value));
-    return fmt::format("{}: <color=#4ecca3>{}</color>", row.Label, shown);
+std::string RowText(AttributeType attr, float value) {
+    const std::string shown =
+        AttributeText::IsInPercentRange(attr) ? Fixed(value * 100, 1) + '%' : std::to_string(RoundToInt64(value));
+    return fmt::format("{}: <color=#4ecca3>{}</color>", AttributeText::Label(attr, OwnWords), shown);
 }
 
 } // namespace
@@ -120,10 +78,11 @@ void CompanionPanelUI::ToggleFullAttrPanel() {
 }
 
 void CompanionPanelUI::OpenFullAttrMorePanel() {
-    constexpr std::string_view Path = UiPrefabPaths::FullAttrMorePanel;
-    _fullAttrPanel = OpenTemplate(Path, Owner(), UiPrefabHierarchyBind::TryCompleteFullAttrMorePanelRefs);
+    _fullAttrPanel =
+        OpenTemplate(UiPrefabPaths::FullAttrMorePanel, Owner(), UiPrefabHierarchyBind::TryCompleteFullAttrMorePanelRefs,
+                     "[CompanionPanelUI] 缺少预制体 UI/Prefabs/FullAttrMorePanel。");
     if (!_fullAttrPanel)
-        return Log::Error(fmt::format("[CompanionPanelUI] 缺少预制体 {}。{}", Path, MissingTemplateHint(Path)));
+        return;
     const auto comp = GetSelectedCompanion();
     SetText(_fullAttrPanel->TitleText, fmt::format("◇ {} 全部属性 ◇", comp ? comp->Name : "主角"));
     SetOnClick(_fullAttrPanel->CloseButton, *this, [this] { _fullAttrPanel.Close(); });
@@ -141,12 +100,12 @@ void CompanionPanelUI::PopulateFullAttrScrollContent(SceneObject& content, const
                        {columnWidth * Columns, HeaderHeight});
         y += HeaderHeight;
         for (std::size_t index = 0; index < group.Attrs.size(); ++index) {
-            const AttrRow& row = group.Attrs[index];
+            const AttributeType attr = group.Attrs[index];
             const std::size_t column = index % Columns;
             if (index > 0 && column == 0)
                 y += LineHeight;
-            const float value = GetDisplayedCombatAttributeValue(row.Attr, charIndex, selectedComp);
-            MakeDetailText(content, RowText(row, value), RowFontSize, RowColor,
+            const float value = GetDisplayedCombatAttributeValue(attr, charIndex, selectedComp);
+            MakeDetailText(content, RowText(attr, value), RowFontSize, RowColor,
                            {columnWidth * static_cast<float>(column) + ColumnIndent, y},
                            {columnWidth - ColumnIndent, LineHeight})
                 .SetAlign(TextAlign::Left);

@@ -105,7 +105,7 @@ void Show(SceneObject& parent, const std::shared_ptr<EquipmentInstance>& equippe
     Hide();
     SceneObject* const opened =
         EquipmentWidgets::OpenModal(UiPrefabPaths::EquipmentComparePanel, parent, UiModalCanvas::ModalSortingOrder);
-    SceneObject& root = opened ? *opened : BuildRuntimeRoot(OverlayMount(parent));
+    SceneObject& root = opened ? *opened : BuildRuntimeRoot(GetCanvasOverlayMount(parent));
     RunLocal<State>().Root = &root;
 
     SceneObject* const panel = root.Find("Panel");

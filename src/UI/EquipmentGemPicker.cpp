@@ -7,6 +7,7 @@
 #include "Inventory/InventoryManager.h"
 #include "UI/EquipmentText.h"
 #include "UI/EquipmentWidgets.h"
+#include "UI/FixedGrid.h"
 #include "UI/Refs/EquipmentRefs.h"
 #include "UI/UiModalCanvas.h"
 
@@ -72,9 +73,15 @@ std::vector<Entry> CollectEntries() {
     return entries;
 }
 
+/// Empty for an empty socket.
+std::string SocketedGemId() {
+    const State& state = Current();
+    return GemSystem::IsSocket(state.SocketIndex) ? state.Piece->GemSockets[state.SocketIndex] : "";
+}
+
 void ShowCurrentGem(const EquipmentGemPickerRefs& refs) {
     const int socket = Current().SocketIndex;
-    const std::string id = GemSystem::IsSocket(socket) ? Current().Piece->GemSockets[socket] : "";
+    const std::string id = SocketedGemId();
     SetText(refs.TitleText, fmt::format("孔位 {} - {}", socket + 1, id.empty() ? "选择宝石" : "已镶嵌"));
     SetShown(refs.CurrentRow, !id.empty());
     if (const GemData* const gem = GemDatabase::FindById(id))
@@ -84,7 +91,7 @@ void ShowCurrentGem(const EquipmentGemPickerRefs& refs) {
 }
 
 SceneObject* FindCell(const SceneObject& content, int index) {
-    return FindChildOrCopy(content, "GemCell" + std::to_string(index));
+    return FindChildTransform(content, "GemCell" + std::to_string(index));
 }
 
 Vec2 CellSize(const SceneObject& content) {
@@ -101,6 +108,8 @@ void FillCell(SceneObject& cell, const Entry& entry) {
     SetOnClick(refs.CellButton, cell, [entry] {
         Finish(EquipmentExchange::SocketFromRing(*Current().Piece, Current().SocketIndex, entry.RingIndex, *entry.Gem));
     });
+    if (refs.CellButton)
+        refs.CellButton->SetInteractable(SocketedGemId().empty());
 }
 
 void ShowCells(SceneObject& content, const std::vector<Entry>& entries) {
@@ -121,8 +130,8 @@ void ShowCells(SceneObject& content, const std::vector<Entry>& entries) {
             cell->SetRect(grid.CellRect(i));
             FillCell(*cell, entries[i]);
         } else {
-            Log::Error(fmt::format("[EquipmentTooltip] 缺少预制体子物体 Content/GemCell{}。请将其写入 assets/{}.xml。",
-                                   i, UiPrefabPaths::EquipmentGemPickerPanel));
+            Log::Error(
+                fmt::format("[EquipmentTooltip] 缺少预制体子物体 Content/GemCell{}（请执行菜单嵌入宝石格）。", i));
         }
     }
 }
@@ -144,8 +153,9 @@ void Show(SceneObject& parent, std::shared_ptr<EquipmentInstance> piece, int soc
     if (!piece)
         return;
     Hide();
-    SceneObject* const panel = OpenRequiredModal("EquipmentTooltip", UiPrefabPaths::EquipmentGemPickerPanel, parent,
-                                                 UiModalCanvas::StackedModalSortingOrder);
+    SceneObject* const panel =
+        OpenModal(UiPrefabPaths::EquipmentGemPickerPanel, parent, UiModalCanvas::StackedModalSortingOrder,
+                  "[EquipmentTooltip] 缺少 EquipmentGemPickerPanel 预制体。");
     if (!panel)
         return;
     Current() = {panel, std::move(piece), socketIndex, std::move(onChanged)};

@@ -61,15 +61,11 @@ void EquipmentPanelUI::OnDisable() {
 }
 
 SceneObject* EquipmentPanelUI::FindSlotPart(std::string_view prefix, EquipmentSlot slot) const {
-    const std::string name = fmt::format("{}{}", prefix, IndexOf(slot));
-    SceneObject* const own = Owner().Find(name);
-    return own || !Owner().Parent() ? own : Owner().Parent()->Find(name);
+    return FindUnderOrBeside(Owner(), fmt::format("{}{}", prefix, IndexOf(slot)));
 }
 
 CompanionData* EquipmentPanelUI::GetCompanion() const {
-    const auto& formation = CompanionManager::Get().FormationCompanions();
-    const bool isTaken = IsCompanionSelected() && _selectedCharIndex <= std::ssize(formation);
-    return isTaken ? formation[_selectedCharIndex - 1].get() : nullptr;
+    return CompanionManager::Get().GetByCharIndex(_selectedCharIndex).get();
 }
 
 EquipmentPanelUI::Piece EquipmentPanelUI::GetEquipped(EquipmentSlot slot) const {

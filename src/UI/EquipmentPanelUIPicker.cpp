@@ -1,34 +1,19 @@
 #include "Engine/Log.h"
-#include "Engine/Numbers.h"
-#include "Engine/Ui/CellGrid.h"
 #include "Inventory/InventoryManager.h"
 #include "UI/EquipmentComparePanel.h"
 #include "UI/EquipmentPanelUI.h"
 #include "UI/EquipmentText.h"
 #include "UI/EquipmentTooltip.h"
 #include "UI/EquipmentWidgets.h"
+#include "UI/FixedGrid.h"
 
 #include <fmt/core.h>
-
-#include <algorithm>
 
 namespace Qavo {
 namespace {
 
-using EquipmentWidgets::FixedGrid;
-
-constexpr float CellGap = 8;
-constexpr Vec2 DefaultCellSize{220, 88};
-constexpr float DefaultUsableWidth = 584;
+constexpr FixedGrid::Defaults GridDefaults{.CellSize = {220, 88}, .UsableWidth = 584};
 constexpr Color RequirementColor{0.55f, 0.62f, 0.72f};
-
-FixedGrid GridFor(const SceneObject& content, const SceneObject& cellTemplate) {
-    const Vec2 given = cellTemplate.Rect().SizeDelta;
-    const Vec2 cell{given.X > 0.5f ? given.X : DefaultCellSize.X, given.Y > 0.5f ? given.Y : DefaultCellSize.Y};
-    const float width = content.Size().X;
-    const float usable = width < 1 ? DefaultUsableWidth : width - 2 * CellGap;
-    return {cell, std::max(FloorToInt((usable + CellGap) / (cell.X + CellGap)), 1), CellGap};
-}
 
 } // namespace
 
@@ -39,10 +24,10 @@ void EquipmentPanelUI::ClosePopup() {
 void EquipmentPanelUI::ShowEquipPopup(EquipmentSlot slot, std::vector<Entry> entries) {
     ClosePopup();
     _popup = OpenTemplate(UiPrefabPaths::EquipmentPickerPanel, Owner(),
-                          UiPrefabHierarchyBind::TryCompleteEquipmentPickerPanelRefs);
+                          UiPrefabHierarchyBind::TryCompleteEquipmentPickerPanelRefs,
+                          "[EquipmentPanelUI] 缺少 EquipmentPickerPanel。");
     if (!_popup)
-        return Log::Error("[EquipmentPanelUI] 缺少 EquipmentPickerPanel。" +
-                          MissingTemplateHint(UiPrefabPaths::EquipmentPickerPanel));
+        return;
     if (!_popup->TitleText || !_popup->CloseButton) {
         Log::Error(
             "[EquipmentPanelUI] EquipmentPickerPanelRefs 不完整（需 Title、Close）。请重新生成预制体或检查层级命名。");
@@ -83,18 +68,14 @@ void EquipmentPanelUI::ShowCurrentRow(const Piece& worn) {
 }
 
 void EquipmentPanelUI::PopulateEquipmentPickerCells(SceneObject& content, std::vector<Entry> entries) {
-    const SceneObject* const cellTemplate = Resources::LoadTemplate(UiPrefabPaths::EquipmentPickerCell);
+    const SceneObject* const cellTemplate =
+        FindTemplate(UiPrefabPaths::EquipmentPickerCell, "[EquipmentPanelUI] 缺少 EquipmentPickerCell。");
     if (!cellTemplate)
-        return Log::Error("[EquipmentPanelUI] 缺少 EquipmentPickerCell。" +
-                          MissingTemplateHint(UiPrefabPaths::EquipmentPickerCell));
-    const FixedGrid grid = GridFor(content, *cellTemplate);
+        return;
     const int count = static_cast<int>(entries.size());
-    CellGrid::Show(content, *cellTemplate, {.Columns = grid.Columns, .RowHeight = grid.CellSize.Y + grid.Gap}, count,
-                   [this, grid, entries = std::move(entries)](SceneObject& cell, int index) {
-                       cell.SetRect(grid.CellRect(index));
-                       FillCell(cell, entries[index]);
-                   });
-    content.SetSizeDelta({0, grid.Height(count)});
+    ShowPickerCells(
+        content, *cellTemplate, GridDefaults, count,
+        [this, entries = std::move(entries)](SceneObject& cell, int index) { FillCell(cell, entries[index]); });
 }
 
 void EquipmentPanelUI::FillCell(SceneObject& cell, const Entry& entry) {

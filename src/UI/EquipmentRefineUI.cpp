@@ -22,7 +22,6 @@ using namespace EquipmentRefineManager;
 using namespace EquipmentWidgets;
 using namespace UiPrefabHierarchyBind;
 
-constexpr std::string_view ScreenName = "EquipmentRefineUI";
 constexpr int ConfirmSortingOrder = 31860;
 constexpr int MaxUses = EquipmentInstance::MaxRefineCount;
 constexpr Color UsesLeftColor{0.4f, 0.8f, 0.88f};
@@ -90,6 +89,12 @@ void ShowOperation(Button* button, Text* label, std::string_view text, bool isPo
     SetText(label, text, White.WithAlpha(isPossible ? 1 : DisabledLabelAlpha));
 }
 
+void RefreshAffixRows(const State& state, const EquipmentRefinePanelRefs& refs) {
+    for (int index = 0; index < std::ssize(refs.AffixRows); ++index)
+        if (refs.AffixRows[index])
+            RefreshAffixRow(state, *refs.AffixRows[index], index);
+}
+
 void RefreshFooter(const State& state, const EquipmentRefinePanelRefs& refs) {
     const int reforgeStones = InventoryManager::Get().GetTotalCountOfItem(ReforgeStoneItemId);
     const int refineStones = InventoryManager::Get().GetTotalCountOfItem(RefineStoneItemId);
@@ -120,17 +125,15 @@ void RefreshPanel() {
                         std::max(MaxUses - piece.RefineCount, 0)),
             piece.CanRefineOrReforge() ? UsesLeftColor : UsedUpColor);
     SetText(refs.HintText, fmt::format("勾选左侧锁可在洗练时保留该条（最多 {} 条）；", MaxLockCount));
-    for (int index = 0; index < std::ssize(refs.AffixRows); ++index)
-        if (refs.AffixRows[index])
-            RefreshAffixRow(state, *refs.AffixRows[index], index);
+    RefreshAffixRows(state, refs);
     RefreshFooter(state, refs);
 }
 
 void ShowConfirm(std::string_view title, std::string_view description, std::function<void()> onYes) {
     State& state = Current();
     Destroy(state.Confirm);
-    state.Confirm = OpenRequiredModal(ScreenName, UiPrefabPaths::EquipmentRefineConfirmPopup, *state.Panel->Parent(),
-                                      ConfirmSortingOrder);
+    state.Confirm = OpenModal(UiPrefabPaths::EquipmentRefineConfirmPopup, *state.Panel->Parent(), ConfirmSortingOrder,
+                              "[EquipmentRefineUI] 缺少 EquipmentRefineConfirmPopup 预制体。");
     if (!state.Confirm)
         return;
     const auto& refs = BindRefs(*state.Confirm, TryCompleteEquipmentRefineConfirmPopupRefs);
@@ -180,8 +183,8 @@ void Show(SceneObject& parent, std::shared_ptr<EquipmentInstance> piece, bool is
         return;
     Hide();
     State& state = Current();
-    state.Panel = OpenRequiredModal(ScreenName, UiPrefabPaths::EquipmentRefinePanel, parent,
-                                    UiModalCanvas::StackedModalSortingOrder);
+    state.Panel = OpenModal(UiPrefabPaths::EquipmentRefinePanel, parent, UiModalCanvas::StackedModalSortingOrder,
+                            "[EquipmentRefineUI] 缺少 EquipmentRefinePanel 预制体。");
     if (!state.Panel)
         return;
     state.Refs = HolderOnPanel<EquipmentRefinePanelRefs>(*state.Panel);

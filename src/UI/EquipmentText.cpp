@@ -5,6 +5,7 @@
 #include "Equipment/GemDatabase.h"
 #include "Inventory/ItemData.h"
 #include "Realm/RealmManager.h"
+#include "UI/AttributeText.h"
 
 #include <fmt/core.h>
 
@@ -12,6 +13,15 @@
 
 namespace Qavo::EquipmentText {
 namespace {
+
+using AttributeText::IsInPercentRange;
+
+constexpr AttributeText::Wording OwnWords[]{
+    {AttributeType::MetalDamageIncrease, "金元素增伤"}, {AttributeType::WoodDamageIncrease, "木元素增伤"},
+    {AttributeType::WaterDamageIncrease, "水元素增伤"}, {AttributeType::FireDamageIncrease, "火元素增伤"},
+    {AttributeType::EarthDamageIncrease, "土元素增伤"},
+};
+constexpr std::array SlotNames{"头盔", "项链", "衣服", "武器", "鞋子"};
 
 constexpr std::string_view PercentAffixMark = "提升%";
 /// Totals that differ by no more than this are equal.
@@ -21,10 +31,6 @@ constexpr const char* DownArrow = "<color=#e85555> ▼</color>";
 
 /// What follows each attribute's line.
 using LineSuffix = std::function<const char*(AttributeType)>;
-
-bool IsInPercentRange(AttributeType attribute) {
-    return attribute >= AttributeType::CritRate && attribute <= AttributeType::TotalDamageReduction;
-}
 
 std::string Bonus(float value, bool isPercent) {
     return isPercent ? fmt::format("+{}%", Fixed(value * 100, 1)) : '+' + Fixed(value, 0);
@@ -101,6 +107,14 @@ std::string GemSocketsReadOnly(const EquipmentInstance& piece) {
 }
 
 } // namespace
+
+std::string_view AttrName(AttributeType attribute) {
+    return AttributeText::Label(attribute, OwnWords);
+}
+
+std::string_view GetSlotName(EquipmentSlot slot) {
+    return IndexOf(slot) < SlotNames.size() ? SlotNames[IndexOf(slot)] : NameOf(slot);
+}
 
 std::string_view GetAffixDisplayLabel(const AffixData& affix) {
     if (affix.Type == ModifierType::Percent && affix.AffixName.ends_with(PercentAffixMark))

@@ -30,10 +30,13 @@ struct RowKind {
     const char* Prefix;
     int Count;
     std::string_view Template;
+    /// What a row is called in the log.
+    const char* Noun;
 };
 
-constexpr RowKind SocketRows{"SocketRow", EquipmentInstance::SocketCount, UiPrefabPaths::EquipmentTooltipSocketButton};
-constexpr RowKind ActionRows{"Action", CustomActionSlotCount, UiPrefabPaths::EquipmentTooltipActionButton};
+constexpr RowKind SocketRows{"SocketRow", EquipmentInstance::SocketCount, UiPrefabPaths::EquipmentTooltipSocketButton,
+                             "孔位"};
+constexpr RowKind ActionRows{"Action", CustomActionSlotCount, UiPrefabPaths::EquipmentTooltipActionButton, "按钮"};
 
 /// All that it takes to show the same tooltip again.
 struct Request {
@@ -55,7 +58,7 @@ void BuildPanel(const Request& request);
 void PrepareRows(SceneObject& list, const RowKind& kind) {
     for (int i = 0; i < kind.Count; ++i) {
         const std::string name = kind.Prefix + std::to_string(i);
-        SceneObject* row = FindChildOrCopy(list, name);
+        SceneObject* row = FindChildTransform(list, name);
         if (const SceneObject* const original = row ? nullptr : Resources::LoadTemplate(kind.Template)) {
             row = &list.Instantiate(*original);
             row->SetName(name);
@@ -68,10 +71,10 @@ void PrepareRows(SceneObject& list, const RowKind& kind) {
 
 SceneObject* ShowRow(const SceneObject& list, const RowKind& kind, int index, const GridLayout& layout) {
     const std::string name = kind.Prefix + std::to_string(index);
-    SceneObject* const row = FindChildOrCopy(list, name);
+    SceneObject* const row = FindChildTransform(list, name);
     if (!row) {
-        Log::Error(fmt::format("[EquipmentTooltip] 缺少预制体子物体 {}/{}。{}", list.Name(), name,
-                               MissingTemplateHint(kind.Template)));
+        Log::Error(fmt::format("[EquipmentTooltip] 缺少预制体子物体 {}/{}（请执行菜单嵌入{}）。{}", list.Name(), name,
+                               kind.Noun, MissingTemplateHint(kind.Template)));
         return nullptr;
     }
     row->SetRect(layout.CellRect(index));
@@ -117,7 +120,7 @@ void ShowActions(SceneObject& list, const std::vector<ActionButton>& buttons) {
 }
 
 void BindRefineButton(const SceneObject& panel, const Request& request) {
-    SceneObject* const object = FindChildOrCopy(panel, "xilian");
+    SceneObject* const object = FindChildTransform(panel, "xilian");
     Button* const button = object ? object->Get<Button>() : nullptr;
     SetShown(object, button != nullptr);
     SetOnClick(button, panel, [request] {
@@ -158,8 +161,8 @@ void BuildPanel(const Request& request) {
     Hide();
     State& state = RunLocal<State>();
     state.IsCompanionEquip = request.IsCompanion;
-    state.Tooltip = OpenRequiredModal("EquipmentTooltip", UiPrefabPaths::EquipmentTooltipPanel, *request.Parent,
-                                      UiModalCanvas::ModalSortingOrder);
+    state.Tooltip = OpenModal(UiPrefabPaths::EquipmentTooltipPanel, *request.Parent, UiModalCanvas::ModalSortingOrder,
+                              "[EquipmentTooltip] 缺少 EquipmentTooltipPanel 预制体。");
     if (!state.Tooltip)
         return;
     auto* const refs = HolderOnPanel<EquipmentTooltipRefs>(*state.Tooltip);

@@ -7,11 +7,9 @@
 /// What the equipment screens have in common.
 namespace Qavo::EquipmentWidgets {
 
-/// Creates a template over the whole screen that `caller` is on. Null when the template is missing.
-[[nodiscard]] SceneObject* OpenModal(std::string_view path, SceneObject& caller, int sortingOrder);
-/// As OpenModal, and logs a missing template in the name of `screen`.
-[[nodiscard]] SceneObject* OpenRequiredModal(std::string_view screen, std::string_view path, SceneObject& caller,
-                                             int sortingOrder);
+/// Creates a template over the whole screen that `caller` is on. Null when FindTemplate finds none.
+[[nodiscard]] SceneObject* OpenModal(std::string_view path, SceneObject& caller, int sortingOrder,
+                                     std::string_view complaint = {});
 
 /// The holder on the modal's child "Panel", added when it has none. Without that child, any holder in the modal.
 template <class Refs>
@@ -21,17 +19,7 @@ template <class Refs>
 }
 
 /// The direct child of that name, or a copy of it such as "Row (1)".
-[[nodiscard]] SceneObject* FindChildOrCopy(const SceneObject& parent, const std::string& name);
-
-/// Cells of one size, in rows from the upper left, with one gap between them and around them.
-struct FixedGrid {
-    Vec2 CellSize;
-    int Columns = 1;
-    float Gap = 0;
-
-    [[nodiscard]] LayoutRect CellRect(int index) const;
-    [[nodiscard]] float Height(int count) const;
-};
+[[nodiscard]] SceneObject* FindChildTransform(const SceneObject& parent, const std::string& name);
 
 /// Draws the piece's frame and its slot's sign in the child "Emblem", if there is one.
 void ShowEmblem(const SceneObject& parent, const EquipmentInstance& piece);

@@ -60,7 +60,7 @@ void InventoryUI::OnDiscard() {
 void InventoryUI::OnBatchSell() {
     if (_batchSellPopup)
         return _batchSellPopup.Close();
-    SceneObject& mount = Canvas::RootAround(Owner()) ? OverlayMount(Owner()) : *_panel.Root;
+    SceneObject& mount = Canvas::RootAround(Owner()) ? GetCanvasOverlayMount(Owner()) : *_panel.Root;
     _batchSellPopup = OpenTemplate(UiPrefabPaths::BatchSellPopup, mount, TryCompleteBatchSellPopupRefs);
     if (!_batchSellPopup)
         return LogMissingTemplate(UiPrefabPaths::BatchSellPopup);

@@ -88,7 +88,6 @@ std::string MarketUI::GetAttrName(AttributeType attribute) {
     switch (attribute) {
     case ArmorBreak: return "破防";
     case Ignore: return "忽视";
-    case CultivationSpeed: return "修炼速度";
     case HealSkillIncrease: return "回复技能增强";
     default: return SkillDetailTextBuilder::AttrName(attribute);
     }

@@ -16,7 +16,7 @@ namespace Qavo {
 namespace {
 
 constexpr float ResultSeconds = 4;
-constexpr float HaloAlpha = 0.3f;
+constexpr Color PlaqueGround{0.03f, 0.04f, 0.08f};
 constexpr Color DuplicateColor{0.6f, 0.6f, 0.6f};
 constexpr Color OwnedNameColor{0.4f, 0.4f, 0.4f};
 constexpr Color OwnedGround{0.06f, 0.06f, 0.08f, 0.7f};
@@ -39,6 +39,18 @@ void TintRim(const SceneObject& cell, const Color& color) {
         rim->SetColor(color.WithAlpha(rim->GetColor().A));
 }
 
+/// The ground of a single result: dark, so that a name in the rarity's colour stands out from a halo of the same.
+void DrawPlaque(SceneObject& area, const Color& rarity) {
+    const auto add = [&](const char* sprite, const LayoutRect& rect, const Color& color) {
+        area.CreateChild(sprite, rect).Add<Image>().SetSprite(UiBuild::GuiSprite(sprite)).SetColor(color);
+    };
+    const LayoutRect plaque = Anchors(0.27f, 0.08f, 0.73f, 0.9f);
+    add("Glow", Anchors(-0.05f, -0.2f, 1.05f, 1.2f), rarity);
+    add("RoundWhite", plaque, PlaqueGround);
+    add("FrameWhite", plaque, rarity);
+    add("Divider", Anchors(0.3f, 0.41f, 0.7f, 0.48f), White);
+}
+
 } // namespace
 
 void RecruitUI::Show() {
@@ -49,9 +61,10 @@ void RecruitUI::Show() {
 }
 
 void RecruitUI::Build() {
-    _panel = OpenTemplate(UiPrefabPaths::RecruitPanel, Owner(), UiPrefabHierarchyBind::TryCompleteRecruitPanelRefs);
+    _panel = OpenTemplate(UiPrefabPaths::RecruitPanel, Owner(), UiPrefabHierarchyBind::TryCompleteRecruitPanelRefs,
+                          "[RecruitUI] 缺少 RecruitPanel 预制体。");
     if (!_panel)
-        return Log::Error("[RecruitUI] 缺少 RecruitPanel 预制体。" + MissingTemplateHint(UiPrefabPaths::RecruitPanel));
+        return;
     if (!_panel->InfoText || !_panel->ExchangeContent || !_panel->ResultArea || !_panel->Draw1Button ||
         !_panel->Draw10Button || !_panel->CloseButton) {
         Hide();
@@ -91,13 +104,11 @@ void RecruitUI::DoDraw(int n) {
 
 void RecruitUI::ShowOne(const CompanionTemplate& drawn, DrawResult result) {
     SceneObject& area = *_panel->ResultArea;
-    Image& halo = area.CreateChild("Halo", Anchors(0.1f, 0, 0.9f, 1)).Add<Image>();
-    halo.SetSprite(UiBuild::GuiSprite("Glow")).SetColor(drawn.GetRarityColor().WithAlpha(HaloAlpha));
+    DrawPlaque(area, drawn.GetRarityColor());
     UiBuild::Label(area, "T", Anchors(0.05f, 0.45f, 0.95f, 0.92f),
                    fmt::format("[{}] {}  {}x", drawn.GetRarityName(), drawn.Name, Fixed(drawn.Aptitude, 1)), 32,
                    drawn.GetRarityColor())
-        .SetBold(true)
-        .SetOutline(3);
+        .SetBold(true);
     UiBuild::Label(area, "T", Anchors(0.05f, 0.08f, 0.95f, 0.42f),
                    result.IsNew ? "★ 新伙伴！" : fmt::format("重复 → +{}积分", result.Points), 24,
                    OutcomeColor(result));
@@ -109,9 +120,10 @@ void RecruitUI::ShowTen(const std::vector<const CompanionTemplate*>& list) {
     for (const CompanionTemplate* const drawn : list)
         results.push_back(RecruitSystem::Get().ProcessDrawResult(*drawn));
 
-    const SceneObject* const cellTemplate = Resources::LoadTemplate(UiPrefabPaths::RecruitDrawResultCell);
+    const SceneObject* const cellTemplate =
+        FindTemplate(UiPrefabPaths::RecruitDrawResultCell, "[RecruitUI] 缺少 RecruitDrawResultCell 预制体。");
     if (!cellTemplate)
-        return Log::Error("[RecruitUI] 缺少 RecruitDrawResultCell 预制体。");
+        return;
     for (std::size_t index = 0; index < list.size(); ++index) {
         const DrawResult result = results[index];
         SceneObject& cell = _panel->ResultArea->Instantiate(*cellTemplate);
@@ -132,9 +144,10 @@ Routine RecruitUI::ClearAfter(float seconds) {
 }
 
 void RecruitUI::BuildGrid() {
-    const SceneObject* const cellTemplate = Resources::LoadTemplate(UiPrefabPaths::RecruitExchangeCell);
+    const SceneObject* const cellTemplate =
+        FindTemplate(UiPrefabPaths::RecruitExchangeCell, "[RecruitUI] 缺少 RecruitExchangeCell 预制体。");
     if (!cellTemplate)
-        return Log::Error("[RecruitUI] 缺少 RecruitExchangeCell 预制体。");
+        return;
     CellGrid::Show(*_panel->ExchangeContent, *cellTemplate, ExchangeGrid, static_cast<int>(CompanionPool::All().size()),
                    [this](SceneObject& cell, int index) { FillExchangeCell(cell, CompanionPool::All()[index]); });
 }

@@ -1,5 +1,6 @@
 #include "Engine/Strings.h"
 #include "Skill/SkillManager.h"
+#include "UI/AttributeText.h"
 #include "UI/SkillDetailTextBuilder.h"
 
 #include <fmt/core.h>
@@ -14,6 +15,18 @@ constexpr auto RealmNames = std::span(SkillManager::RealmNamesForTip).first<10>(
 
 constexpr std::pair<SpellTag, const char*> TagNames[]{
     {SpellTag::Single, "单体"}, {SpellTag::AoE, "群体"}, {SpellTag::DoT, "持续"}, {SpellTag::Burst, "爆发"}};
+
+constexpr AttributeText::Wording OwnWords[]{
+    {AttributeType::ArmorBreak, "破甲"},
+    {AttributeType::Ignore, "无视防御"},
+    {AttributeType::SkillDamageIncrease, "技能增伤"},
+    {AttributeType::BossEliteDamageIncrease, "对首领精英伤害"},
+    {AttributeType::DoTDamageIncrease, "持续伤害"},
+    {AttributeType::BurstDamageIncrease, "爆发增伤"},
+    {AttributeType::AoEDamageIncrease, "群体增伤"},
+    {AttributeType::SingleDamageIncrease, "单体增伤"},
+    {AttributeType::HealSkillIncrease, "治疗效果"},
+};
 
 } // namespace
 
@@ -44,44 +57,7 @@ std::string GetMechanicName(SkillMechanic mechanic) {
 }
 
 std::string AttrName(AttributeType attribute) {
-    using enum AttributeType;
-    switch (attribute) {
-    case MaxHP: return "生命上限";
-    case MaxMP: return "法力上限";
-    case PhysicalAttack: return "物理攻击";
-    case MagicalAttack: return "法术攻击";
-    case PhysicalDefense: return "物理防御";
-    case MagicalDefense: return "法术防御";
-    case Speed: return "速度";
-    case ArmorBreak: return "破甲";
-    case Ignore: return "无视防御";
-    case Accuracy: return "命中";
-    case Block: return "格挡";
-    case CritRate: return "暴击率";
-    case CritDamage: return "暴击伤害";
-    case DodgeRate: return "闪避率";
-    case CooldownReduction: return "冷却缩减";
-    case ManaCostReduction: return "法力消耗减免";
-    case LifeSteal: return "吸血";
-    case PhysicalDamageIncrease: return "物理增伤";
-    case MagicalDamageIncrease: return "法术增伤";
-    case SkillDamageIncrease: return "技能增伤";
-    case NormalAttackDamageIncrease: return "普攻增伤";
-    case TotalDamageIncrease: return "总增伤";
-    case BossEliteDamageIncrease: return "对首领精英伤害";
-    case DoTDamageIncrease: return "持续伤害";
-    case BurstDamageIncrease: return "爆发增伤";
-    case AoEDamageIncrease: return "群体增伤";
-    case SingleDamageIncrease: return "单体增伤";
-    case HealSkillIncrease: return "治疗效果";
-    case MetalDamageIncrease: return "金增伤";
-    case WoodDamageIncrease: return "木增伤";
-    case WaterDamageIncrease: return "水增伤";
-    case FireDamageIncrease: return "火增伤";
-    case EarthDamageIncrease: return "土增伤";
-    case TotalDamageReduction: return "总减伤";
-    default: return std::string(NameOf(attribute));
-    }
+    return std::string(AttributeText::Label(attribute, OwnWords));
 }
 
 std::string DmgTypeName(DamageType type) {

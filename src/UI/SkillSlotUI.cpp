@@ -50,11 +50,6 @@ void SkillSlotUI::CloseAllPopups() {
     _skillDetailPopup.Close();
 }
 
-SceneObject* SkillSlotUI::FindSlot(std::string_view name) const {
-    SceneObject* const own = Owner().Find(name);
-    return own || !Owner().Parent() ? own : Owner().Parent()->Find(name);
-}
-
 const SkillSlot& SkillSlotUI::SlotAt(SkillType type, int slotIndex) const {
     const CharacterSkillSlots& slots = SkillManager::Get().GetSlots(_charIndex);
     return type == SkillType::Active ? slots.ActiveSkills.at(slotIndex) : slots.PassiveSkills.at(slotIndex);

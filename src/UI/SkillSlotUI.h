@@ -16,8 +16,7 @@ public:
     void ClosePopup() { CloseAllPopups(); }
 
 private:
-    /// Beside this component's object when it is not under it.
-    [[nodiscard]] SceneObject* FindSlot(std::string_view name) const;
+    [[nodiscard]] SceneObject* FindSlot(std::string_view name) const { return FindUnderOrBeside(Owner(), name); }
     [[nodiscard]] const SkillSlot& SlotAt(SkillType type, int slotIndex) const;
     [[nodiscard]] static Color ColorOf(SkillType type);
     void BindSlotButtons();

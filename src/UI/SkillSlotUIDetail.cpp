@@ -45,10 +45,11 @@ void FitDialog(const SkillDetailPanelRefs& refs) {
 } // namespace
 
 void SkillSlotUI::ShowCompanionSkillDetail(SkillType type, int slotIndex) {
-    constexpr std::string_view Path = UiPrefabPaths::SkillDetailPanel;
-    _skillDetailPopup = OpenTemplate(Path, Owner(), UiPrefabHierarchyBind::TryCompleteSkillDetailPanelRefs);
+    _skillDetailPopup =
+        OpenTemplate(UiPrefabPaths::SkillDetailPanel, Owner(), UiPrefabHierarchyBind::TryCompleteSkillDetailPanelRefs,
+                     "[SkillSlotUI] 缺少 SkillDetailPanel。");
     if (!_skillDetailPopup)
-        return Log::Error("[SkillSlotUI] 缺少 SkillDetailPanel。" + MissingTemplateHint(Path));
+        return;
     const SkillDetailPanelRefs& refs = *_skillDetailPopup;
     if (!refs.CloseButton) {
         CloseAllPopups();

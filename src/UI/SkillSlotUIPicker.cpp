@@ -1,13 +1,10 @@
 #include "Engine/Format.h"
 #include "Engine/Log.h"
-#include "Engine/Numbers.h"
-#include "Engine/Ui/CellGrid.h"
 #include "Skill/SkillDatabase.h"
+#include "UI/FixedGrid.h"
 #include "UI/SkillSlotUI.h"
 
 #include <fmt/core.h>
-
-#include <algorithm>
 
 namespace Qavo {
 namespace {
@@ -15,8 +12,7 @@ namespace {
 constexpr Color SelectableGround{0.1f, 0.1f, 0.16f, 0.9f};
 constexpr Color UsedUpGround{0.15f, 0.1f, 0.1f, 0.9f};
 constexpr Color RealmTooLowGround{0.12f, 0.1f, 0.12f, 0.85f};
-constexpr Vec2 DefaultCellSize{200, 90};
-constexpr float CellGap = 8;
+constexpr FixedGrid::Defaults GridDefaults{.CellSize = {200, 90}, .UsableWidth = 784};
 
 std::vector<const SkillData*> LearnedSkills(SkillType type) {
     std::vector<const SkillData*> learned;
@@ -27,23 +23,14 @@ std::vector<const SkillData*> LearnedSkills(SkillType type) {
     return learned;
 }
 
-/// As many columns as fit.
-GridLayout GridFor(Vec2 templateSize, float contentWidth) {
-    const float width = templateSize.X > 0.5f ? templateSize.X : DefaultCellSize.X;
-    const float height = templateSize.Y > 0.5f ? templateSize.Y : DefaultCellSize.Y;
-    return {.Columns = std::max(1, FloorToInt((contentWidth - CellGap) / (width + CellGap))),
-            .RowHeight = height + CellGap,
-            .RowGap = CellGap,
-            .ColumnPad = CellGap / 2 / std::max(contentWidth, width)};
-}
-
 } // namespace
 
 void SkillSlotUI::ShowSkillPicker(SkillType type, int slotIndex) {
-    constexpr std::string_view Path = UiPrefabPaths::SkillPickerPanel;
-    _popup = OpenTemplate(Path, Owner(), UiPrefabHierarchyBind::TryCompleteSkillPickerPanelRefs);
+    _popup =
+        OpenTemplate(UiPrefabPaths::SkillPickerPanel, Owner(), UiPrefabHierarchyBind::TryCompleteSkillPickerPanelRefs,
+                     "[SkillSlotUI] 缺少 SkillPickerPanel。");
     if (!_popup)
-        return Log::Error("[SkillSlotUI] 缺少 SkillPickerPanel。" + MissingTemplateHint(Path));
+        return;
     if (!_popup->ContentRoot || !_popup->CloseButton) {
         ClosePopup();
         return Log::Error("[SkillSlotUI] SkillPickerPanelRefs 不完整。");
@@ -64,15 +51,14 @@ void SkillSlotUI::ShowCandidates(SkillType type, int slotIndex) {
     SetShown(_popup->ScrollRect, !candidates.empty());
     if (candidates.empty())
         return;
-    constexpr std::string_view Path = UiPrefabPaths::SkillPickerSkillCell;
-    const SceneObject* const cellTemplate = Resources::LoadTemplate(Path);
+    const SceneObject* const cellTemplate =
+        FindTemplate(UiPrefabPaths::SkillPickerSkillCell, "[SkillSlotUI] 缺少 SkillPickerSkillCell。");
     if (!cellTemplate)
-        return Log::Error("[SkillSlotUI] 缺少 SkillPickerSkillCell。" + MissingTemplateHint(Path));
-    SceneObject& content = *_popup->ContentRoot;
-    CellGrid::Show(content, *cellTemplate, GridFor(cellTemplate->Rect().SizeDelta, content.Size().X),
-                   static_cast<int>(candidates.size()), [this, candidates, slotIndex](SceneObject& cell, int index) {
-                       FillSkillCell(cell, *candidates[index], slotIndex);
-                   });
+        return;
+    ShowPickerCells(*_popup->ContentRoot, *cellTemplate, GridDefaults, static_cast<int>(candidates.size()),
+                    [this, candidates, slotIndex](SceneObject& cell, int index) {
+                        FillSkillCell(cell, *candidates[index], slotIndex);
+                    });
 }
 
 void SkillSlotUI::FillSkillCell(SceneObject& cell, const SkillData& skill, int slotIndex) {

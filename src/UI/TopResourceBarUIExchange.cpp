@@ -33,7 +33,7 @@ void TopResourceBarUI::OnLingBiExchangeClick() {
 
 void TopResourceBarUI::BuildLingBiExchangePopup() {
     _maxAmount = GetMaxExchangeableCount();
-    _lingBiExchangePopup = OpenTemplate(UiPrefabPaths::LingBiExchangePopup, OverlayMount(Owner()),
+    _lingBiExchangePopup = OpenTemplate(UiPrefabPaths::LingBiExchangePopup, GetCanvasOverlayMount(Owner()),
                                         UiPrefabHierarchyBind::TryCompleteLingBiExchangePopupRefs);
     const auto& popup = _lingBiExchangePopup;
     if (!popup || !popup->SummaryText || !popup->AmountInput) {
@@ -87,7 +87,7 @@ void TopResourceBarUI::ConfirmExchange() {
 }
 
 void TopResourceBarUI::ShowExchangeFloatTip(std::string_view message) {
-    ShowFloatTip(OverlayMount(Owner()), message, ExchangeTipColor, ExchangeTip);
+    ShowFloatTip(GetCanvasOverlayMount(Owner()), message, ExchangeTipColor, ExchangeTip);
 }
 
 } // namespace Qavo

@@ -1,12 +1,26 @@
 #include "UI/UiTemplate.h"
 
+#include "Engine/Log.h"
+
 #include <fmt/core.h>
 
 namespace Qavo {
 
-SceneObject& OverlayMount(SceneObject& object) {
+const SceneObject* FindTemplate(std::string_view path, std::string_view complaint) {
+    const SceneObject* const original = Resources::LoadTemplate(path);
+    if (!original && !complaint.empty())
+        Log::Error(std::string(complaint) + MissingTemplateHint(path));
+    return original;
+}
+
+SceneObject& GetCanvasOverlayMount(SceneObject& object) {
     const Canvas* const canvas = Canvas::RootAround(object);
     return canvas ? canvas->Owner() : object;
+}
+
+SceneObject* FindUnderOrBeside(const SceneObject& object, std::string_view path) {
+    SceneObject* const own = object.Find(path);
+    return own || !object.Parent() ? own : object.Parent()->Find(path);
 }
 
 std::string MissingTemplateHint(std::string_view path) {

@@ -29,11 +29,14 @@ Refs& BindRefs(SceneObject& object, CompleteRefs<Refs> complete) {
     return refs;
 }
 
-/// Creates a template as the last child of `parent` and completes its holder. Empty when the template is missing, which
-/// the screen then reports in its own words.
+/// Null when the template is missing. `complaint`, if there is one, is then logged with the file to look for.
+[[nodiscard]] const SceneObject* FindTemplate(std::string_view path, std::string_view complaint);
+
+/// Creates a template as the last child of `parent` and completes its holder. Empty when FindTemplate finds none.
 template <class Refs>
-[[nodiscard]] Opened<Refs> OpenTemplate(std::string_view path, SceneObject& parent, CompleteRefs<Refs> complete) {
-    const SceneObject* const original = Resources::LoadTemplate(path);
+[[nodiscard]] Opened<Refs> OpenTemplate(std::string_view path, SceneObject& parent, CompleteRefs<Refs> complete,
+                                        std::string_view complaint = {}) {
+    const SceneObject* const original = FindTemplate(path, complaint);
     if (!original)
         return {};
     SceneObject& root = parent.Instantiate(*original);
@@ -44,7 +47,10 @@ template <class Refs>
 }
 
 /// Where a popup that covers the whole screen goes: the outermost canvas around `object`, else `object` itself.
-[[nodiscard]] SceneObject& OverlayMount(SceneObject& object);
+[[nodiscard]] SceneObject& GetCanvasOverlayMount(SceneObject& object);
+
+/// The element of that path under `object`, else under its parent.
+[[nodiscard]] SceneObject* FindUnderOrBeside(const SceneObject& object, std::string_view path);
 
 /// The end of an error line about a missing template: which file to look for.
 [[nodiscard]] std::string MissingTemplateHint(std::string_view path);

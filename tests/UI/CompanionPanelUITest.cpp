@@ -151,6 +151,7 @@ TEST_F(CompanionPanelUITest, PointsAreSpentWholeAndResetForImmortalFate) {
     EXPECT_NE(Figures(), unspent);
     Tap("Row5/Add10");
     EXPECT_EQ(Tip(), "点数不够！");
+    EXPECT_FALSE(Shows("力量加10点成功！"));
     Tap("Row5/Add1");
     EXPECT_EQ(TextOf("Row0/Value") + " " + TextOf("Row5/Value") + " " + TextOf("AvailablePoints"), "10 1 可用点数: 1");
 

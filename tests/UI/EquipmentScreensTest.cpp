@@ -5,6 +5,7 @@
 #include "Engine/Scene.h"
 #include "Engine/Ui/Control.h"
 #include "Engine/Ui/Text.h"
+#include "Equipment/AffixPool.h"
 #include "Equipment/EquipmentExchange.h"
 #include "Equipment/EquipmentManager.h"
 #include "Support/GameTest.h"
@@ -184,8 +185,10 @@ TEST_F(EquipmentScreensTest, SocketsOneGemOfAKindForTheNextFightAndTheNextRun) {
     EXPECT_FLOAT_EQ(Attack(), socketed);
 }
 
-TEST_F(EquipmentScreensTest, ACompanionsGemsAndRollsLeaveThePlayerAlone) {
-    const Piece sword = Wear(MakePiece(Weapon), &Companion());
+TEST_F(EquipmentScreensTest, ACompanionsGemsAndRollsShowInItsFiguresAndLeaveThePlayerAlone) {
+    const Piece sword = MakePiece(Weapon);
+    sword->Affixes = {{AffixPool::FindAffixBySaveName("物理攻击"), 9000}};
+    Wear(sword, &Companion());
     PutGem(1, "patk_4");
     Put(2, ItemDatabase::ReforgeStone, 1);
     const float before = Attack();
@@ -193,9 +196,11 @@ TEST_F(EquipmentScreensTest, ACompanionsGemsAndRollsLeaveThePlayerAlone) {
     OpenWornWeapon();
     Tap("SocketRow2");
     Tap("GemCell0");
+    const std::string socketed = TextOf("AtkText");
     Tap("xilian");
     Tap("BtnReforge");
     Tap("BtnConfirm");
+    EXPECT_NE(TextOf("AtkText"), socketed);
     EXPECT_EQ(sword->GemSockets[2], "patk_4");
     EXPECT_EQ(sword->RefineCount, 1);
     EXPECT_EQ(Attack(), before);

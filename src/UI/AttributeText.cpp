@@ -1,15 +1,12 @@
-#include "UI/EquipmentText.h"
+#include "UI/AttributeText.h"
 
-namespace Qavo::EquipmentText {
+#include <algorithm>
+
+namespace Qavo::AttributeText {
 namespace {
 
-constexpr std::array SlotNames{"头盔", "项链", "衣服", "武器", "鞋子"};
-
-} // namespace
-
-std::string_view AttrName(AttributeType attribute) {
+std::string_view CommonLabel(AttributeType attribute) {
     using enum AttributeType;
-    // clang-format off
     switch (attribute) {
     case MaxHP: return "生命上限";
     case MaxMP: return "法力上限";
@@ -40,11 +37,11 @@ std::string_view AttrName(AttributeType attribute) {
     case AoEDamageIncrease: return "群体技能增强";
     case SingleDamageIncrease: return "单体技能增强";
     case HealSkillIncrease: return "回复技能增强";
-    case MetalDamageIncrease: return "金元素增伤";
-    case WoodDamageIncrease: return "木元素增伤";
-    case WaterDamageIncrease: return "水元素增伤";
-    case FireDamageIncrease: return "火元素增伤";
-    case EarthDamageIncrease: return "土元素增伤";
+    case MetalDamageIncrease: return "金增伤";
+    case WoodDamageIncrease: return "木增伤";
+    case WaterDamageIncrease: return "水增伤";
+    case FireDamageIncrease: return "火增伤";
+    case EarthDamageIncrease: return "土增伤";
     case PhysicalDamageReduction: return "物理减伤";
     case MagicalDamageReduction: return "法术减伤";
     case TotalDamageReduction: return "总减伤";
@@ -55,11 +52,13 @@ std::string_view AttrName(AttributeType attribute) {
     case CultivationPoints: return "修为";
     default: return NameOf(attribute);
     }
-    // clang-format on
 }
 
-std::string_view GetSlotName(EquipmentSlot slot) {
-    return IndexOf(slot) < SlotNames.size() ? SlotNames[IndexOf(slot)] : NameOf(slot);
+} // namespace
+
+std::string_view Label(AttributeType attribute, std::span<const Wording> ownWords) {
+    const auto own = std::ranges::find(ownWords, attribute, &Wording::Attribute);
+    return own != ownWords.end() ? own->Label : CommonLabel(attribute);
 }
 
-} // namespace Qavo::EquipmentText
+} // namespace Qavo::AttributeText
