@@ -28,7 +28,8 @@ void StartMidGame(GameDriver& game) {
     RealmManager::Get().AddCultivation(RealmManager::Get().GetRequiredCultivation() * 0.7f, false);
     for (int i = 0; i < 30; ++i) {
         const EquipmentSlot slot = EnumValues<EquipmentSlot>[i % EnumCount<EquipmentSlot>];
-        if (!GameInitializer::AddEquipmentToInventory(EquipmentDatabase::CreateRandomEquipment(Realm.Major, slot).value()))
+        if (!GameInitializer::AddEquipmentToInventory(
+                EquipmentDatabase::CreateRandomEquipment(Realm.Major, slot).value()))
             throw std::runtime_error("the ring is full");
     }
     flow.JumpToStageForDebug(StageIndex);

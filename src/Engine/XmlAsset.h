@@ -23,7 +23,6 @@ public:
     explicit XmlAsset(std::string path);
 
     [[nodiscard]] pugi::xml_node Root() const { return _document.document_element(); }
-    [[nodiscard]] const std::string& Source() const { return _text; }
     [[noreturn]] void Fail(pugi::xml_node element, std::string_view problem) const;
 
     /// The numbers, separated by blanks, in `text`, which `element` holds.

@@ -91,11 +91,19 @@ GameFont::Bitmap GameFont::Rasterize(const GlyphKey& glyph) {
     if (!surface || TTF_GlyphMetrics32(font, glyph.Character, &left, nullptr, nullptr, &top, nullptr) != 0)
         return {};
 
-    Bitmap bitmap{std::min(left, 0), -std::max(top, TTF_FontAscent(font)), surface->w, surface->h};
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* const row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        std::transform(row, row + surface->w, std::back_inserter(bitmap.Coverage), Strengthened);
-    }
+    const auto coverageAt = [&surface](int x, int y) {
+        return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x];
+    };
+    SDL_Rect inked{};
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x)
+            if (const SDL_Rect pixel{x, y, 1, 1}; coverageAt(x, y) != 0)
+                SDL_UnionRect(&inked, &pixel, &inked);
+
+    Bitmap bitmap{std::min(left, 0) + inked.x, inked.y - std::max(top, TTF_FontAscent(font)), inked.w, inked.h};
+    for (int y = 0; y < inked.h; ++y)
+        for (int x = 0; x < inked.w; ++x)
+            bitmap.Coverage.push_back(Strengthened(coverageAt(inked.x + x, inked.y + y)));
     return glyph.Outline > 0 ? Thickened(bitmap, glyph.Outline) : bitmap;
 }
 

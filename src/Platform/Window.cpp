@@ -3,6 +3,7 @@
 #include "Engine/Application.h"
 #include "Engine/Numbers.h"
 #include "Engine/Resources.h"
+#include "Engine/Strings.h"
 #include "Engine/Ui/InputField.h"
 #include "Platform/Renderer.h"
 
@@ -28,6 +29,9 @@ public:
                                     SDL_HINT_DEFAULT);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
+        // X11 takes a picture drawn in software as it is; SDL would otherwise send it through OpenGL.
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
@@ -42,6 +46,23 @@ SDL_Window* CreateWindowThatFits() {
     const int steps = std::clamp(FloorToInt(ShareOfDisplay * std::min(display.w / 9.0, display.h / 16.0)), 20, 120);
     return SDL_CreateWindow("QAVO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 9 * steps, 16 * steps,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+}
+
+/// Whether the current OpenGL context only imitates a graphics card, as in most virtual machines.
+bool IsOpenGlEmulated() {
+    constexpr unsigned RendererName = 0x1F01;
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* const name = getString && SDL_GL_GetCurrentContext() ? getString(RendererName) : nullptr;
+    return name && (Contains(name, "llvmpipe") || Contains(name, "softpipe"));
+}
+
+// SDL's own software drawing costs a fifth of what an emulated graphics card does.
+SDL_Renderer* CreateCheapestRenderer(SDL_Window& window) {
+    RendererPointer preferred(SDL_CreateRenderer(&window, -1, SDL_RENDERER_TARGETTEXTURE));
+    if (preferred && (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !IsOpenGlEmulated()))
+        return preferred.release();
+    preferred.reset();
+    return SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
@@ -67,8 +88,7 @@ class Window::Loop {
 public:
     explicit Loop(GameFont& font)
         : _window(Required(CreateWindowThatFits(), "open a window")),
-          _sdlRenderer(Required(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_TARGETTEXTURE), "draw the window")),
-          _renderer(*_sdlRenderer, font) {
+          _sdlRenderer(Required(CreateCheapestRenderer(*_window), "draw the window")), _renderer(*_sdlRenderer, font) {
         SDL_SetWindowMinimumSize(_window.get(), 180, 320);
         SDL_StopTextInput();
     }
@@ -76,7 +96,7 @@ public:
     void Run(Application& application) {
         using Steady = std::chrono::steady_clock;
         if (const auto icon = Resources::LoadSprite("UI/Gui/Seal"))
-            SDL_SetWindowIcon(_window.get(), Rasterize(*icon, 128).get());
+            SDL_SetWindowIcon(_window.get(), Rasterize(*icon, 128, 128).get());
         SDL_ShowWindow(_window.get());
 
         for (auto nextFrame = Steady::now(); !application.IsQuitRequested(); std::this_thread::sleep_until(nextFrame)) {
@@ -174,7 +194,7 @@ private:
         SDL_GetRendererOutputSize(sdl, &width, &height);
         const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
         if (!_picture || size != _list.View().PixelSize()) {
-            _picture.reset(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+            _picture.reset(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
             _list.Invalidate();
         }
         if (!_picture || !_list.Update(size))

@@ -33,9 +33,9 @@ struct DrawCommand {
     GlyphKey Glyph;
     const Sprite* Picture = nullptr;
     /// The part of the picture, in fractions from its top left.
-    Box Source;
-    /// Pixels across at which the whole picture is sharp.
-    int RasterWidth = 0;
+    Box Source{{0, 0}, {1, 1}};
+    /// The pixels that the whole picture takes at this magnification.
+    Vec2 RasterSize;
 };
 
 } // namespace Qavo

@@ -17,15 +17,11 @@ std::size_t HashOf(const DrawCommand& command) {
     using Word = std::uint64_t;
     const auto word = [](auto value) { return std::bit_cast<Word>(value); };
     const Word words[] = {
-        word(command.Clip.Min),
-        word(command.Clip.Max),
-        word(command.Target.Min),
-        word(command.Target.Max),
-        word(command.Source.Min),
-        word(command.Source.Max),
-        word(command.Glyph),
-        Word{std::bit_cast<std::uint32_t>(command.Angle)} << 32 | command.Tint,
-        command.Picture ? Word{command.Picture->Id} << 32 | command.RasterWidth : 0,
+        word(command.Clip.Min),   word(command.Clip.Max),
+        word(command.Target.Min), word(command.Target.Max),
+        word(command.Source.Min), word(command.Source.Max),
+        word(command.Glyph),      Word{std::bit_cast<std::uint32_t>(command.Angle)} << 32 | command.Tint,
+        word(command.RasterSize), command.Picture ? command.Picture->Id : 0,
     };
     return std::hash<std::string_view>{}({reinterpret_cast<const char*>(words), sizeof words});
 }
@@ -58,7 +54,16 @@ bool DrawList::Update(Vec2 pixelSize) {
 }
 
 // Pairs equal commands of the two frames in order. Where only paired commands reach, the pixels come out as before.
-void DrawList::FindDamage(const std::vector<Drawn>& before, const std::vector<Drawn>& after) {
+void DrawList::FindDamage(std::span<const Drawn> before, std::span<const Drawn> after) {
+    // Most of a frame is the same at both ends.
+    const auto head = std::ranges::mismatch(before, after, {}, &Drawn::Hash, &Drawn::Hash).in1 - before.begin();
+    before = before.subspan(head);
+    after = after.subspan(head);
+    while (!before.empty() && !after.empty() && before.back().Hash == after.back().Hash) {
+        before = before.first(before.size() - 1);
+        after = after.first(after.size() - 1);
+    }
+
     std::vector<std::pair<std::size_t, std::size_t>> placesBefore;
     placesBefore.reserve(before.size());
     for (std::size_t i = 0; i < before.size(); ++i)
@@ -71,6 +76,10 @@ void DrawList::FindDamage(const std::vector<Drawn>& before, const std::vector<Dr
             AddDamage(before[next].Bounds);
     };
     for (const Drawn& command : after) {
+        if (next < before.size() && before[next].Hash == command.Hash) {
+            ++next;
+            continue;
+        }
         const auto match = std::ranges::lower_bound(placesBefore, std::pair{command.Hash, next});
         if (match == placesBefore.end() || match->first != command.Hash) {
             AddDamage(command.Bounds);

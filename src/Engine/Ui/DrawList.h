@@ -4,6 +4,7 @@
 #include "Engine/Ui/Viewport.h"
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace Qavo {
@@ -27,7 +28,7 @@ private:
         Box Bounds;
     };
 
-    void FindDamage(const std::vector<Drawn>& before, const std::vector<Drawn>& after);
+    void FindDamage(std::span<const Drawn> before, std::span<const Drawn> after);
     void AddDamage(Box box);
 
     Viewport _viewport;

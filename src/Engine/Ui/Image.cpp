@@ -59,8 +59,7 @@ void Image::Paint(Painter& painter) const {
         return painter.Fill(area, _settings.Tint);
     if (_settings.Type != ImageType::Simple && sprite->Slice != Sprite::Borders{})
         return PaintSliced(painter, area);
-    const float zoom = std::max(wholeSize.X / sprite->Size.X, wholeSize.Y / sprite->Size.Y);
-    painter.Picture(area, *sprite, {{}, {shown, 1}}, zoom, _settings.Tint);
+    painter.Picture(area, *sprite, {{}, {shown, 1}}, wholeSize, _settings.Tint);
 }
 
 void Image::PaintSliced(Painter& painter, const Box& area) const {
@@ -76,7 +75,7 @@ void Image::PaintSliced(Painter& painter, const Box& area) const {
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
             painter.Picture({{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}}, sprite,
-                            {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, 1, _settings.Tint);
+                            {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, sprite.Size, _settings.Tint);
 }
 
 } // namespace Qavo

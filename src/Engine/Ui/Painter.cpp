@@ -22,16 +22,23 @@ Box Around(Vec2 center, float radius) {
 
 Painter::Painter(const PlacedWidget& widget, const Viewport& viewport, std::vector<DrawCommand>& commands)
     : _widget(widget), _viewport(viewport), _commands(commands), _clip(viewport.ToPixels(widget.State.Clip)),
+      _topLeft(Rounded(viewport.ToPixel(widget.Where.ToWorld({0, widget.Where.Size.Y})))),
       _pixelsPerUnit(Vec2{Length(widget.Where.AxisX), Length(widget.Where.AxisY)} * viewport.PixelsPerUnit()),
       _angle(-std::atan2(widget.Where.AxisX.Y, widget.Where.AxisX.X) * 180 / std::numbers::pi_v<float>) {}
+
+// Rounding from the widget's own corner keeps its pixels the same wherever it moves.
+Vec2 Painter::ToPixel(Vec2 local) const {
+    return _topLeft + Rounded(Vec2{local.X, Size().Y - local.Y} * _pixelsPerUnit);
+}
 
 void Painter::Fill(const Box& area, const Color& color) {
     AddRectangle({}, area, color);
 }
 
-void Painter::Picture(const Box& area, const Sprite& sprite, const Box& source, float zoom, const Color& tint) {
-    const int rasterWidth = RoundToInt(sprite.Size.X * zoom * std::max(_pixelsPerUnit.X, _pixelsPerUnit.Y));
-    AddRectangle({.Picture = &sprite, .Source = source, .RasterWidth = std::max(rasterWidth, 1)}, area, tint);
+void Painter::Picture(const Box& area, const Sprite& sprite, const Box& source, Vec2 wholeSize, const Color& tint) {
+    const Vec2 rasterSize = Rounded(wholeSize * _pixelsPerUnit);
+    if (rasterSize.X > 0 && rasterSize.Y > 0)
+        AddRectangle({.Picture = &sprite, .Source = source, .RasterSize = rasterSize}, area, tint);
 }
 
 void Painter::Glyph(Vec2 pen, char32_t character, float fontSize, bool bold, float outline, const Color& color) {
@@ -41,7 +48,7 @@ void Painter::Glyph(Vec2 pen, char32_t character, float fontSize, bool bold, flo
         .Outline = static_cast<std::uint8_t>(std::clamp(CeilToInt(outline * _pixelsPerUnit.Y), 0, 16)),
         .Bold = bold,
     };
-    const Vec2 at = Rounded(_viewport.ToPixel(_widget.Where.ToWorld(pen)));
+    const Vec2 at = _angle == 0 ? ToPixel(pen) : Rounded(_viewport.ToPixel(_widget.Where.ToWorld(pen)));
     const float em = glyph.PixelSize;
     const Box reach = _angle == 0 ? Box{Rounded(at + Vec2{-0.25f, -1.1f} * em), Rounded(at + Vec2{1.2f, 0.35f} * em)}
                                   : Around(at, 1.7f * em);
@@ -50,7 +57,7 @@ void Painter::Glyph(Vec2 pen, char32_t character, float fontSize, bool bold, flo
 
 void Painter::AddRectangle(DrawCommand command, const Box& area, const Color& color) {
     if (_angle == 0) {
-        command.Target = _viewport.ToPixels({_widget.Where.ToWorld(area.Min), _widget.Where.ToWorld(area.Max)});
+        command.Target = {ToPixel({area.Min.X, area.Max.Y}), ToPixel({area.Max.X, area.Min.Y})};
         command.Bounds = command.Target;
     } else {
         const Vec2 center = _viewport.ToPixel(_widget.Where.ToWorld(area.Center()));

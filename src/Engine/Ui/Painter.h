@@ -14,11 +14,13 @@ public:
     [[nodiscard]] Vec2 Size() const { return _widget.Where.Size; }
 
     void Fill(const Box& area, const Color& color);
-    /// `source` is in fractions from the picture's top left; `zoom` is the size of one of its units in ours.
-    void Picture(const Box& area, const Sprite& sprite, const Box& source, float zoom, const Color& tint);
+    /// `source` is the part to draw, in fractions from the top left; `wholeSize` is the size at which all of it is
+    /// sharp.
+    void Picture(const Box& area, const Sprite& sprite, const Box& source, Vec2 wholeSize, const Color& tint);
     void Glyph(Vec2 pen, char32_t character, float fontSize, bool bold, float outline, const Color& color);
 
 private:
+    [[nodiscard]] Vec2 ToPixel(Vec2 local) const;
     void AddRectangle(DrawCommand command, const Box& area, const Color& color);
     void Add(DrawCommand command, const Color& color);
 
@@ -26,6 +28,7 @@ private:
     const Viewport& _viewport;
     std::vector<DrawCommand>& _commands;
     Box _clip;
+    Vec2 _topLeft;
     Vec2 _pixelsPerUnit;
     float _angle;
 };

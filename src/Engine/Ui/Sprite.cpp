@@ -2,6 +2,10 @@
 
 #include "Engine/XmlAsset.h"
 
+#include <fmt/core.h>
+
+#include <sstream>
+
 namespace Qavo {
 namespace {
 
@@ -25,8 +29,20 @@ std::shared_ptr<const Sprite> Sprite::Read(const std::string& file) {
         sprite->Slice = {slice[0], slice[1], slice[2], slice[3]};
     else if (!slice.empty())
         svg.Fail(root, "data-slice takes four numbers");
-    sprite->Svg = svg.Source();
+
+    // The root's own attributes, such as a default line join, live on in a group.
+    pugi::xml_document inner;
+    pugi::xml_node group = inner.append_copy(root);
+    group.set_name("g");
+    std::ostringstream text;
+    group.print(text, "", pugi::format_raw);
+    sprite->Svg = text.str();
     return sprite;
+}
+
+std::string Sprite::SvgAtSize(int width, int height) const {
+    return fmt::format(R"(<svg width="{}" height="{}" viewBox="0 0 {} {}" preserveAspectRatio="none">{}</svg>)", width,
+                       height, Size.X, Size.Y, Svg);
 }
 
 std::shared_ptr<const Sprite> Sprite::FromPixels(std::string name, int width, std::vector<Color> pixels) {

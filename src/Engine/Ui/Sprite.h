@@ -25,12 +25,16 @@ struct Sprite {
     [[nodiscard]] static std::shared_ptr<const Sprite> FromPixels(std::string name, int width,
                                                                   std::vector<Color> pixels);
 
+    /// The drawing as an SVG document, stretched to that many pixels.
+    [[nodiscard]] std::string SvgAtSize(int width, int height) const;
+
     std::string Name;
     /// Never repeats within a process, unlike the address.
     std::uint32_t Id = 0;
     Vec2 Size;
     /// What a sliced image does not stretch.
     Borders Slice;
+    /// The drawing as one group, in the units of Size.
     std::string Svg;
     std::vector<Color> Pixels;
 };

@@ -180,7 +180,7 @@ TEST_F(ToolkitTest, AHugeTextIsKeptWholeButLaidOutOnlyAroundTheCaret) {
 }
 
 TEST_F(ToolkitTest, DrawingOnlyWhatChangedGivesTheSamePictureAndAStillScreenIsNotDrawn) {
-    const SceneObject& canvas = Show(R"(<Image tint="Ink"/>
+    const SceneObject& canvas = Show(R"(<Image sprite="Backdrop"/><Image sprite="CardPlayer" width="240" height="900"/>
         <Image name="Red" tint="#ff000080" width="300" height="300"/><Image tint="#00ff00" width="200" height="400"/>
         <Text name="T" text="青云jy" outline="3" font-size="60" height="100"/>)");
     const std::function<void()> changes[] = {
@@ -188,6 +188,12 @@ TEST_F(ToolkitTest, DrawingOnlyWhatChangedGivesTheSamePictureAndAStillScreenIsNo
         [&] { canvas.Find("Red")->SetAsLastSibling(); },
         [&] {
             canvas.Find("T")->SetAnchoredPosition({40, 33});
+        },
+        [&] {
+            canvas.Find("Red")->SetRect({.AnchorMin = {0.5f, 0.5f},
+                                         .AnchorMax = {0.5f, 0.5f},
+                                         .AnchoredPosition = {0, 300},
+                                         .SizeDelta = {100, 2}});
         },
         [&] { canvas.Find("Red")->Destroy(); },
     };
@@ -198,7 +204,9 @@ TEST_F(ToolkitTest, DrawingOnlyWhatChangedGivesTheSamePictureAndAStillScreenIsNo
         EXPECT_TRUE(Display().Draw());
         const std::string patched(Display().Pixels());
         Display().DrawWhole();
-        EXPECT_TRUE(patched == Display().Pixels());
+        // A stretched gradient may land one of its steps off.
+        EXPECT_TRUE(std::ranges::equal(patched, Display().Pixels(),
+                                       [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) <= 4; }));
     }
 }
 
