@@ -64,18 +64,22 @@ void Image::Paint(Painter& painter) const {
 
 void Image::PaintSliced(Painter& painter, const Box& area) const {
     const Sprite& sprite = *GetSprite();
-    const auto [left, top, right, bottom] = sprite.Slice;
-    // In an area too small for them, the borders shrink.
-    const float fitX = area.Size().X / std::max(left + right, area.Size().X);
-    const float fitY = area.Size().Y / std::max(top + bottom, area.Size().Y);
-    const float xs[] = {area.Min.X, area.Min.X + left * fitX, area.Max.X - right * fitX, area.Max.X};
-    const float ys[] = {area.Max.Y, area.Max.Y - top * fitY, area.Min.Y + bottom * fitY, area.Min.Y};
-    const float us[] = {0, left / sprite.Size.X, 1 - right / sprite.Size.X, 1};
-    const float vs[] = {0, top / sprite.Size.Y, 1 - bottom / sprite.Size.Y, 1};
+    // In an area too small for its borders the sprite shrinks. Borders of whole pixels are copied as rasterised.
+    const Sprite::Borders& slice = sprite.Slice;
+    const Vec2 size = area.Size();
+    const Vec2 fit{size.X / std::max(slice.Left + slice.Right, size.X),
+                   size.Y / std::max(slice.Top + slice.Bottom, size.Y)};
+    const Vec2 whole = sprite.Size * fit;
+    const auto [left, top] = painter.Snapped(Vec2{slice.Left, slice.Top} * fit);
+    const auto [right, bottom] = painter.Snapped(Vec2{slice.Right, slice.Bottom} * fit);
+    const float xs[] = {area.Min.X, area.Min.X + left, std::max(area.Max.X - right, area.Min.X + left), area.Max.X};
+    const float ys[] = {area.Max.Y, area.Max.Y - top, std::min(area.Min.Y + bottom, area.Max.Y - top), area.Min.Y};
+    const float us[] = {0, left / whole.X, 1 - (xs[3] - xs[2]) / whole.X, 1};
+    const float vs[] = {0, top / whole.Y, 1 - (ys[2] - ys[3]) / whole.Y, 1};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
             painter.Picture({{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}}, sprite,
-                            {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, sprite.Size, _settings.Tint);
+                            {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, whole, _settings.Tint);
 }
 
 } // namespace Qavo

@@ -31,6 +31,11 @@ Vec2 Painter::ToPixel(Vec2 local) const {
     return _topLeft + Rounded(Vec2{local.X, Size().Y - local.Y} * _pixelsPerUnit);
 }
 
+Vec2 Painter::Snapped(Vec2 extent) const {
+    const Vec2 pixels = Rounded(extent * _pixelsPerUnit);
+    return {pixels.X > 0 ? pixels.X / _pixelsPerUnit.X : 0, pixels.Y > 0 ? pixels.Y / _pixelsPerUnit.Y : 0};
+}
+
 void Painter::Fill(const Box& area, const Color& color) {
     AddRectangle({}, area, color);
 }

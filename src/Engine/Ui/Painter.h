@@ -12,6 +12,8 @@ public:
     Painter(const PlacedWidget& widget, const Viewport& viewport, std::vector<DrawCommand>& commands);
 
     [[nodiscard]] Vec2 Size() const { return _widget.Where.Size; }
+    /// The nearest extent that is a whole number of pixels each way.
+    [[nodiscard]] Vec2 Snapped(Vec2 extent) const;
 
     void Fill(const Box& area, const Color& color);
     /// `source` is the part to draw, in fractions from the top left; `wholeSize` is the size at which all of it is

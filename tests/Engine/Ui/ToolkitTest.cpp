@@ -180,7 +180,7 @@ TEST_F(ToolkitTest, AHugeTextIsKeptWholeButLaidOutOnlyAroundTheCaret) {
 }
 
 TEST_F(ToolkitTest, DrawingOnlyWhatChangedGivesTheSamePictureAndAStillScreenIsNotDrawn) {
-    const SceneObject& canvas = Show(R"(<Image sprite="Backdrop"/><Image sprite="CardPlayer" width="240" height="900"/>
+    const SceneObject& canvas = Show(R"(<Image sprite="Backdrop"/><Image sprite="Cell" width="240" height="900"/>
         <Image name="Red" tint="#ff000080" width="300" height="300"/><Image tint="#00ff00" width="200" height="400"/>
         <Text name="T" text="青云jy" outline="3" font-size="60" height="100"/>)");
     const std::function<void()> changes[] = {
