@@ -5,6 +5,7 @@
 #include "Engine/Format.h"
 #include "Engine/Time.h"
 #include "UI/AutoSellEquipmentPanel.h"
+#include "UI/FighterEmblem.h"
 #include "UI/UiTemplate.h"
 
 #include <fmt/core.h>
@@ -22,9 +23,10 @@ constexpr Color CountdownColor{0.83f, 0.66f, 0.29f};
 
 void BattleAreaUI::OnCreate() {
     _stageProgressText = Owner().FindDescendant<Text>("StageProgressText");
+    _frontLine = Owner().Find("FrontLine");
     _attackAnimLayer = &Owner().CreateChild("AttackAnimLayer");
-    _playerSide.Rebuild(Owner(), BattleSide::MaxSlots);
-    _enemySide.Rebuild(Owner(), BattleSide::MaxSlots);
+    _playerSide.RebuildSideSlots(Owner(), BattleSide::MaxSlots);
+    _enemySide.RebuildSideSlots(Owner(), BattleSide::MaxSlots);
     WireControls();
     SubscribeToCombat();
 }
@@ -68,31 +70,35 @@ void BattleAreaUI::OnBattleLayoutReset() {
 
 void BattleAreaUI::RebuildSlots() {
     const CombatManager& combat = CombatManager::Get();
-    _playerSide.Rebuild(Owner(), combat.GetPlayerUnits().size());
-    _enemySide.Rebuild(Owner(), combat.GetEnemyUnits().size());
-    // The templates carry the emblems of a companion and of a common enemy.
-    if (!_playerSide.Slots().empty())
-        _playerSide.Slots().front().Card->SetEmblem("EmblemPlayer");
-    if (combat.IsBossFight())
-        for (const BattleSide::Slot& slot : _enemySide.Slots())
-            slot.Card->SetEmblem("EmblemBoss");
+    const UnitList& allies = combat.GetPlayerUnits();
+    _playerSide.RebuildSideSlots(Owner(), allies.size());
+    for (std::size_t i = 0; i < _playerSide.Slots().size(); ++i)
+        _playerSide.Slots()[i].Card->SetEmblem(i == 0 ? PlayerEmblem() : CompanionEmblem(allies[i]->Name));
+
+    const UnitList& enemies = combat.GetEnemyUnits();
+    _enemySide.RebuildSideSlots(Owner(), enemies.size());
+    for (std::size_t i = 0; i < _enemySide.Slots().size(); ++i)
+        _enemySide.Slots()[i].Card->SetEmblem(EnemyEmblem(enemies[i]->Element, combat.IsBossFight()));
 }
 
 void BattleAreaUI::ResetAllSlotPositions() {
-    _playerSide.ResetPositions();
-    _enemySide.ResetPositions();
+    _playerSide.RestoreSlotsToHome();
+    _enemySide.RestoreSlotsToHome();
 }
 
 void BattleAreaUI::RefreshSlots() {
     const CombatManager& combat = CombatManager::Get();
-    if (combat.CurrentState() != BattleState::Victory && combat.CurrentState() != BattleState::Defeat)
-        _enemySlotsHideTime.reset();
-    else if (!_enemySlotsHideTime)
-        _enemySlotsHideTime = Time::RealNow() + EnemySlotsHideDelayAfterSettlement;
+    const bool isOver = combat.CurrentState() == BattleState::Victory || combat.CurrentState() == BattleState::Defeat;
+    SetShown(_frontLine, !isOver);
+    if (!isOver)
+        _enemySlotsHideAfterUnscaledTime.reset();
+    else if (!_enemySlotsHideAfterUnscaledTime)
+        _enemySlotsHideAfterUnscaledTime = Time::RealNow() + EnemySlotsHideDelayAfterSettlement;
 
-    const bool enemiesAreGone = _enemySlotsHideTime && Time::RealNow() >= *_enemySlotsHideTime;
-    _playerSide.Update(combat.GetPlayerUnits());
-    _enemySide.Update(enemiesAreGone ? UnitList{} : combat.GetEnemyUnits());
+    const bool enemiesAreGone =
+        _enemySlotsHideAfterUnscaledTime && Time::RealNow() >= *_enemySlotsHideAfterUnscaledTime;
+    _playerSide.UpdateSide(combat.GetPlayerUnits());
+    _enemySide.UpdateSide(enemiesAreGone ? UnitList{} : combat.GetEnemyUnits());
 }
 
 void BattleAreaUI::OnTurnChanged(int turn) {
@@ -105,25 +111,33 @@ void BattleAreaUI::OnTurnChanged(int turn) {
 }
 
 void BattleAreaUI::ShowCountdown(float seconds, std::string_view stageName, std::string_view waitingLabel) {
-    StartCountdown(
-        CountdownRoutine(seconds, fmt::format("{}  {} ", stageName, waitingLabel), "..", std::string(stageName)));
+    StartCountdown(CountdownRoutine(seconds, std::string(stageName), std::string(waitingLabel)));
 }
 
 void BattleAreaUI::ShowBossChallengeCountdown(float seconds) {
-    StartCountdown(CountdownRoutine(seconds, "即将挑战首领 ", " ..", CombatManager::Get().CurrentStageName()));
+    StartCountdown(BossChallengeCountdownRoutine(seconds));
 }
 
 void BattleAreaUI::StartCountdown(Routine countdown) {
-    _countdownRoutine.Stop();
-    _countdownRoutine = StartRoutine(std::move(countdown));
+    _countdownCoroutine.Stop();
+    _countdownCoroutine = StartRoutine(std::move(countdown));
 }
 
-Routine BattleAreaUI::CountdownRoutine(float seconds, std::string before, std::string after, std::string stageName) {
+Routine BattleAreaUI::CountdownRoutine(float seconds, std::string stageName, std::string waitingLabel) {
+    co_await CountDown(seconds, fmt::format("{}  {} ", stageName, waitingLabel), "..");
+    SetText(_stageProgressText, stageName, White);
+}
+
+Routine BattleAreaUI::BossChallengeCountdownRoutine(float seconds) {
+    co_await CountDown(seconds, "即将挑战首领 ", " ..");
+    SetText(_stageProgressText, CombatManager::Get().CurrentStageName(), White);
+}
+
+Routine BattleAreaUI::CountDown(float seconds, std::string before, std::string after) {
     for (; seconds > 0; seconds -= Time::Delta()) {
         SetText(_stageProgressText, before + Fixed(seconds, 1) + after, CountdownColor);
         co_await NextFrame();
     }
-    SetText(_stageProgressText, stageName, White);
 }
 
 } // namespace Qavo

@@ -33,7 +33,10 @@ private:
     void RefreshSlots();
     void OnTurnChanged(int turn);
     void StartCountdown(Routine countdown);
-    Routine CountdownRoutine(float seconds, std::string before, std::string after, std::string stageName);
+    Routine CountdownRoutine(float seconds, std::string stageName, std::string waitingLabel);
+    Routine BossChallengeCountdownRoutine(float seconds);
+    /// Shows the time that is left between the two texts.
+    Routine CountDown(float seconds, std::string before, std::string after);
 
     // The controls.
     void WireControls();
@@ -56,6 +59,7 @@ private:
     Routine AttackAnimation(Handle<SceneObject> attacker, Vec2 target);
 
     Handle<Text> _stageProgressText;
+    Handle<SceneObject> _frontLine;
     Handle<Button> _autoChallengeBtn;
     Handle<Toggle> _autoSellEnabledToggle;
     BattleSide _playerSide{"PlayerSide", "PlayerSlot_", UiPrefabPaths::PlayerSlot};
@@ -66,9 +70,9 @@ private:
     std::optional<BossDrop> _lastBossDropEquip;
     bool _battleSlotsDirty = true;
     float _battleSlotPollTimer = 0;
-    /// In real time; set once the fight is over.
-    std::optional<double> _enemySlotsHideTime;
-    RoutineHandle _countdownRoutine;
+    /// Set once the fight is over.
+    std::optional<double> _enemySlotsHideAfterUnscaledTime;
+    RoutineHandle _countdownCoroutine;
 };
 
 } // namespace Qavo

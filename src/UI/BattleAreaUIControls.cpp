@@ -11,6 +11,11 @@ namespace {
 
 constexpr std::string_view AlreadyChallenging = "已在挑战中";
 
+void OnAutoSellEnabledToggleChanged(bool enabled) {
+    AutoSellEquipmentSettings::SetEnabled(enabled);
+    SaveManager::Get().SaveAsync();
+}
+
 } // namespace
 
 void BattleAreaUI::WireControls() {
@@ -24,10 +29,7 @@ void BattleAreaUI::WireControls() {
                [this] { AutoSellEquipmentPanel::Show(&Owner()); });
     _autoSellEnabledToggle = Owner().FindDescendant<Toggle>("AutoSellEnabledToggle");
     if (_autoSellEnabledToggle)
-        _autoSellEnabledToggle->OnValueChanged.Replace(*this, [](bool on) {
-            AutoSellEquipmentSettings::SetEnabled(on);
-            SaveManager::Get().SaveAsync();
-        });
+        _autoSellEnabledToggle->OnValueChanged.Replace(*this, OnAutoSellEnabledToggleChanged);
     EventCenter::Subscribe(Events::AutoSellEquipmentChanged, *this, [this] { SyncAutoSellToggleFromSettings(); });
     SyncAutoSellToggleFromSettings();
 }

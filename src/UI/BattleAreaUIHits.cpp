@@ -38,9 +38,11 @@ constexpr FloatTipStyle CentreMessage{
 
 constexpr float LabelPitch = 38;
 /// A label that started any lower would leave its card.
-constexpr float LowestLabelStart = -3.5f * LabelPitch;
-/// A label takes the card's whole width before it shrinks.
-constexpr LayoutRect LabelWidth = Anchors(-0.125f, 0, 1.125f, 1);
+constexpr float LowestLabelStart = -2.5f * LabelPitch;
+/// Where a label lies in its tip. It takes the card's width before it shrinks.
+constexpr LayoutRect FreeLabel = Anchors(-0.075f, 0, 1.075f, 1);
+/// Lower down, so that it has faded by the time it reaches the card above, or the resource bar.
+constexpr LayoutRect CrowdedLabel = Anchors(-0.075f, -0.45f, 1.075f, 0.55f);
 
 constexpr float RushShare = 0.85f;
 constexpr float RushSeconds = 0.12f;
@@ -97,8 +99,8 @@ void ShowDamageOnUnit(BattleSide::Slot& slot, const Label& label) {
         style.Rect.AnchoredPosition.Y = below < LowestLabelStart ? 0 : std::min(below, 0.0f);
     }
     Text& text = ShowFloatTip(slot.Card->Owner(), label.Words, label.Tint, style);
-    text.SetOverflow(TextOverflow::Shrink).Owner().SetRect(LabelWidth);
-    PutOnShade(text);
+    text.SetOverflow(TextOverflow::Shrink).Owner().SetRect(slot.HasHeadroom ? FreeLabel : CrowdedLabel);
+    PutOnPlate(text);
     slot.NewestLabel = &text;
 }
 

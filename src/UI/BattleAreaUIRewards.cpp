@@ -9,7 +9,6 @@
 #include "UI/FloatTip.h"
 #include "UI/Refs/MainScreenRefs.h"
 #include "UI/UiBuild.h"
-#include "UI/UiModalCanvas.h"
 #include "UI/UiTemplate.h"
 
 #include <fmt/core.h>
@@ -23,7 +22,6 @@ constexpr Color XianYuanColor{0.55f, 0.4f, 0.75f};
 constexpr float RewardLinePitch = 0.06f;
 constexpr float DropLineOffset = 0.18f;
 
-constexpr int VictorySortingOrder = 32000;
 constexpr int VictorySeconds = 3;
 
 std::int64_t GrantedCultivation(const StageReward& reward) {
@@ -54,7 +52,7 @@ void BattleAreaUI::OnEquipDrop(const EquipmentData& equip) {
 }
 
 void BattleAreaUI::ShowRewardFloat(std::string_view text, const Color& color, float yOffset) {
-    PutOnShade(ShowFloatTip(Owner(), text, color,
+    PutOnPlate(ShowFloatTip(Owner(), text, color,
                             {.Name = "RewardFloat",
                              .Rect = Anchors(0.3f, 0.5f + yOffset, 0.7f, 0.58f + yOffset),
                              .Seconds = 2,
@@ -66,8 +64,8 @@ void BattleAreaUI::ShowRewardFloat(std::string_view text, const Color& color, fl
 void BattleAreaUI::ShowVictoryPopup(const StageData& stage) {
     Qavo::Destroy(_victoryPopup);
     const std::optional<BossDrop> drop = std::exchange(_lastBossDropEquip, {});
+    // It comes unasked, every few seconds under automatic challenge, so it stays below whatever the player has opened.
     _victoryPopup = &UiBuild::Ground(Owner(), "VictoryPopup", Anchors(0, 0.14f, 1, 0.98f), {0, 0, 0, 0.85f}).Owner();
-    UiModalCanvas::ApplyModalSorting(*_victoryPopup, VictorySortingOrder);
 
     const auto panel = OpenTemplate(UiPrefabPaths::VictoryPopupPanel, *_victoryPopup,
                                     UiPrefabHierarchyBind::TryCompleteVictoryPopupRefs);
@@ -85,8 +83,8 @@ void BattleAreaUI::ShowVictoryPopup(const StageData& stage) {
     SetShown(panel.Root->Find("EquipIcon"), drop.has_value());
 
     // The fallen leave at once, and the next fight brings its own cards.
-    _enemySlotsHideTime = Time::RealNow();
-    _enemySide.Update({});
+    _enemySlotsHideAfterUnscaledTime = Time::RealNow();
+    _enemySide.UpdateSide({});
     StartRoutine(VictoryCountdown(_victoryPopup, panel->CountdownText));
 }
 

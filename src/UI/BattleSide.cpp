@@ -10,6 +10,7 @@
 namespace Qavo {
 namespace {
 
+constexpr std::size_t Columns = 2;
 // clang-format off
 constexpr std::array<LayoutRect, BattleSide::MaxSlots> SlotAnchors{
     Anchors(0.02f, 0.67333f, 0.49f, 0.98f),    Anchors(0.51f, 0.67333f, 0.98f, 0.98f),
@@ -17,6 +18,9 @@ constexpr std::array<LayoutRect, BattleSide::MaxSlots> SlotAnchors{
     Anchors(0.02f, 0.02f,    0.49f, 0.32667f), Anchors(0.51f, 0.02f,    0.98f, 0.32667f),
 };
 // clang-format on
+
+/// A fighter who has a side to itself fills more of it.
+constexpr float LoneCardScale = 1.4f;
 
 void Show(UnitSlotUI& card, const CombatUnit& unit) {
     card.UpdateDisplay({.Name = unit.Name.empty() ? "???" : unit.Name,
@@ -32,27 +36,50 @@ void Show(UnitSlotUI& card, const CombatUnit& unit) {
 
 } // namespace
 
-void BattleSide::Rebuild(SceneObject& view, std::size_t count) {
-    ResetPositions();
+void BattleSide::RebuildSideSlots(SceneObject& view, std::size_t count) {
+    RestoreSlotsToHome();
     _slots.clear();
-    _container = view.Find(_containerName);
     if (!_container)
-        _container = view.FindDescendant(_containerName);
+        FindSide(view);
     const SceneObject* const prefab = Resources::LoadTemplate(_prefabPath);
     if (!_container || !prefab)
         return;
 
     _container->DestroyChildren();
-    for (std::size_t i = 0; i < std::min(count, MaxSlots); ++i) {
+    _slots.resize(std::min(count, MaxSlots));
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
         SceneObject& card = _container->Instantiate(*prefab);
         card.SetName(_slotPrefix + std::to_string(i));
-        card.SetRect(SlotAnchors[i]);
+        card.SetRect(SlotHome(i));
         card.SetActive(false);
-        _slots.push_back({.Card = &card.GetOrAdd<UnitSlotUI>()});
+        _slots[i] = {.Card = &card.GetOrAdd<UnitSlotUI>(), .HasHeadroom = count <= Columns};
     }
+    CentreCards();
 }
 
-void BattleSide::Update(const UnitList& units) {
+void BattleSide::FindSide(SceneObject& view) {
+    _container = view.Find(_containerName);
+    if (!_container)
+        _container = view.FindDescendant(_containerName);
+    if (_container)
+        _containerPosition = _container->Rect().AnchoredPosition;
+}
+
+void BattleSide::CentreCards() {
+    Box used{SlotAnchors[0].AnchorMin, SlotAnchors[0].AnchorMax};
+    for (const LayoutRect& slot : std::span(SlotAnchors).first(_slots.size()))
+        used = used.Union({slot.AnchorMin, slot.AnchorMax});
+    _container->SetAnchoredPosition(_containerPosition + (Vec2{0.5f, 0.5f} - used.Center()) * _container->Size());
+}
+
+LayoutRect BattleSide::SlotHome(std::size_t index) const {
+    LayoutRect home = SlotAnchors[index];
+    if (_slots.size() == 1)
+        home.Scale = {LoneCardScale, LoneCardScale};
+    return home;
+}
+
+void BattleSide::UpdateSide(const UnitList& units) {
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         SetShown(_slots[i].Card, i < units.size());
         if (_slots[i].Card && i < units.size())
@@ -77,7 +104,7 @@ void BattleSide::SendHome(const SceneObject& card) {
         if (&object == &card) {
             object.SetParent(*_container);
             object.SetSiblingIndex(siblingIndex);
-            object.SetRect(SlotAnchors[i]);
+            object.SetRect(SlotHome(i));
             return;
         }
         if (object.Parent() == _container)
@@ -85,7 +112,7 @@ void BattleSide::SendHome(const SceneObject& card) {
     }
 }
 
-void BattleSide::ResetPositions() {
+void BattleSide::RestoreSlotsToHome() {
     for (Slot& slot : _slots) {
         slot.Lunge.Stop();
         if (slot.Card)

@@ -15,6 +15,8 @@ public:
     struct Slot {
         Handle<UnitSlotUI> Card;
         RoutineHandle Lunge;
+        /// The side has a single row, with open sky above it.
+        bool HasHeadroom = false;
         /// The label that was last put on the card.
         Handle<Text> NewestLabel;
         /// The skill that was last named over the card, and when.
@@ -26,22 +28,29 @@ public:
         : _containerName(containerName), _slotPrefix(slotPrefix), _prefabPath(prefabPath) {}
 
     /// Replaces the cards by hidden new ones. A missing container or template leaves the side without any.
-    void Rebuild(SceneObject& view, std::size_t count);
+    void RebuildSideSlots(SceneObject& view, std::size_t count);
     /// Cards beyond the units are hidden.
-    void Update(const UnitList& units);
+    void UpdateSide(const UnitList& units);
     [[nodiscard]] std::span<Slot> Slots() { return _slots; }
     [[nodiscard]] Slot* SlotOf(const CombatUnit* unit, const UnitList& units);
 
     /// Puts a card back in its place in the grid and in the drawing order, if it belongs to this side.
     void SendHome(const SceneObject& card);
     /// Stops every lunge and sends every card home.
-    void ResetPositions();
+    void RestoreSlotsToHome();
 
 private:
+    void FindSide(SceneObject& view);
+    /// Moves the container so that the part of the grid that is in use lies where the whole grid would.
+    void CentreCards();
+    [[nodiscard]] LayoutRect SlotHome(std::size_t index) const;
+
     const char* _containerName;
     const char* _slotPrefix;
     std::string_view _prefabPath;
     Handle<SceneObject> _container;
+    /// Where the scene put the container.
+    Vec2 _containerPosition;
     std::vector<Slot> _slots;
 };
 

@@ -11,15 +11,16 @@ namespace {
 
 constexpr int MessageSortingOrder = 32500;
 constexpr Vec2 BandPadding{180, 36};
-constexpr Vec2 ShadePadding{64, 0};
+constexpr Vec2 PlatePadding{30, -2};
 
-void PutOnBand(const Text& label, std::string_view spriteName, Vec2 padding) {
+void PutOnBand(const Text& label, std::string_view spriteName, Vec2 padding, const Color& tint = White) {
     const Vec2 size{std::min(label.PreferredWidth(), label.Owner().Size().X), label.PreferredHeight()};
     SceneObject& band = label.Owner().Parent()->CreateChild("Band", Anchors(0.5f, 0.5f, 0.5f, 0.5f));
     band.SetSizeDelta(size + padding);
+    band.SetWorldPosition(label.Owner().WorldPosition());
     band.SetSiblingIndex(0);
     if (auto sprite = UiBuild::GuiSprite(spriteName))
-        band.Add<Image>().SetSprite(std::move(sprite));
+        band.Add<Image>().SetSprite(std::move(sprite)).SetColor(tint);
 }
 
 } // namespace
@@ -39,8 +40,8 @@ Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& colo
     return label;
 }
 
-void PutOnShade(const Text& label) {
-    PutOnBand(label, "Shade", ShadePadding);
+void PutOnPlate(Text& label) {
+    PutOnBand(label.SetOutline(0), "Plate", PlatePadding, label.GetColor());
 }
 
 Routine FloatFadeRunner::FloatUpAndFade(float seconds, float rise, float fadeFrom) {

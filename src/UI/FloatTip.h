@@ -28,8 +28,8 @@ struct FloatTipStyle {
 /// the child "Text" of the object that the style names.
 Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& color, const FloatTipStyle& style);
 
-/// Lays a soft dark patch under a bare tip's label, for one that passes over other text.
-void PutOnShade(const Text& label);
+/// Lays a dark plate, edged in the label's colour, under a bare tip that passes over other text.
+void PutOnPlate(Text& label);
 
 /// Moves and fades its object, then destroys it.
 class FloatFadeRunner final : public Component {

@@ -2,6 +2,7 @@
 
 #include "Core/DataStructs.h"
 #include "Engine/Numbers.h"
+#include "UI/FighterEmblem.h"
 #include "UI/UiBuild.h"
 #include "UI/UiTemplate.h"
 
@@ -33,6 +34,12 @@ void ShowBar(Image* fill, Text* numbers, float value, float maximum) {
     SetText(numbers, fmt::format("{}/{}", RoundToInt64(value), RoundToInt64(maximum)));
 }
 
+void ShowSprite(Image* image, std::string_view name) {
+    SetShown(image, !name.empty());
+    if (image && !name.empty())
+        image->SetSprite(UiBuild::GuiSprite(name));
+}
+
 } // namespace
 
 void UnitSlotUI::OnCreate() {
@@ -45,6 +52,8 @@ void UnitSlotUI::OnCreate() {
     _mpText = card.FindDescendant<Text>("MpText");
     _shieldFill = card.FindDescendant<Image>("ShieldFill");
     _emblem = card.FindDescendant<Image>("Emblem");
+    _emblemRim = card.FindDescendant<Image>("EmblemRim");
+    _emblemBadge = card.FindDescendant<Image>("EmblemBadge");
     _deadVeil = card.FindDescendant("DeadVeil");
     if (_hpFill)
         _originalHpColor = _hpFill->GetColor();
@@ -68,9 +77,12 @@ void UnitSlotUI::SetDead() {
     SetDeadLook(true);
 }
 
-void UnitSlotUI::SetEmblem(std::string_view sprite) {
-    if (_emblem)
-        _emblem->SetSprite(UiBuild::GuiSprite(sprite));
+void UnitSlotUI::SetEmblem(const FighterEmblem& emblem) {
+    ShowSprite(_emblem, emblem.Picture);
+    ShowSprite(_emblemBadge, emblem.Badge);
+    SetShown(_emblemRim, emblem.Rim.has_value());
+    if (_emblemRim && emblem.Rim)
+        _emblemRim->SetColor(*emblem.Rim);
 }
 
 void UnitSlotUI::SetDeadLook(bool dead) {

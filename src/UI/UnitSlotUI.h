@@ -4,6 +4,7 @@
 
 namespace Qavo {
 
+struct FighterEmblem;
 struct UnitDisplayData;
 
 /// One fighter's card. It shows what it is given and never reads the battle.
@@ -12,8 +13,7 @@ public:
     void UpdateDisplay(const UnitDisplayData& data);
     /// The look lasts until a living record is shown.
     void SetDead();
-    /// A sprite of "UI/Gui/".
-    void SetEmblem(std::string_view sprite);
+    void SetEmblem(const FighterEmblem& emblem);
 
 private:
     void OnCreate() override;
@@ -28,6 +28,8 @@ private:
     Handle<Text> _mpText;
     Handle<Image> _shieldFill;
     Handle<Image> _emblem;
+    Handle<Image> _emblemRim;
+    Handle<Image> _emblemBadge;
     Handle<SceneObject> _deadVeil;
     Color _originalHpColor;
     Color _originalNameColor;

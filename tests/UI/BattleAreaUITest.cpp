@@ -108,6 +108,25 @@ TEST_F(BattleAreaUITest, AnAreaSkillIsNamedOnceAndLabelsOnOneCardDoNotCoverEachO
     EXPECT_GE(heights[1] - heights[2], 35);
 }
 
+TEST_F(BattleAreaUITest, ASideOfAnySizeStandsAboutOneCentreAndItsLabelsStayBelowTheResourceBar) {
+    const Box field = Find("BattleArea")->WorldPlacement().Bounds();
+    const Vec2 player = Find("PlayerSlot_0")->WorldPosition();
+    for (const int count : {6, 1, 3, 2, 5}) {
+        SCOPED_TRACE(count);
+        Face(count);
+        Box cards = Find("EnemySlot_0")->WorldPlacement().Bounds();
+        for (int i = 1; i < count; ++i)
+            cards = cards.Union(Find("EnemySide")->Child(i).WorldPlacement().Bounds());
+        EXPECT_NEAR(cards.Center().X, ReferenceSize.X - player.X, 0.5f);
+        EXPECT_NEAR(cards.Center().Y, player.Y, 0.5f);
+
+        Combat().ForceStopCombatAndIntermission();
+        Show(nullptr, Enemy(0), {.FinalDamage = 1});
+        Wait(1.1);
+        EXPECT_LT(Find("DmgPopup/Band")->WorldPlacement().Bounds().Max.Y, field.Max.Y);
+    }
+}
+
 TEST_F(BattleAreaUITest, OverlappingLungesComeHomeInTheirOrder) {
     Face(4);
     const auto home = Cards("EnemySide");
@@ -182,6 +201,21 @@ TEST_F(BattleAreaUITest, AChallengeWaitsForTheFightAndItsVictoryLeadsToTheNextSt
     EXPECT_FALSE(Find("VictoryPopup"));
     EXPECT_TRUE(Find("EnemySlot_0"));
     EXPECT_EQ(TextOf("StageProgressText"), "第2关");
+}
+
+TEST_F(BattleAreaUITest, AVictoryTakesNoTapsFromAnOpenDialog) {
+    Combat().ChallengeBoss();
+    const auto reachable = [this] {
+        std::vector<std::string> paths;
+        for (const Reachable& control : Controls())
+            paths.push_back(control.Path);
+        return paths;
+    };
+    Tap("SettingsBtn");
+    const auto before = reachable();
+    WinTheFight();
+    ASSERT_TRUE(Find("VictoryPopup"));
+    EXPECT_EQ(reachable(), before);
 }
 
 TEST_F(BattleAreaUITest, TheSwitchesActAtOnceAndAutoSellSurvivesARestart) {
