@@ -2,6 +2,7 @@
 
 #include "Core/EventCenter.h"
 #include "UI/EquipmentText.h"
+#include "UI/Legible.h"
 #include "UI/UiBuild.h"
 #include "UI/UiModalCanvas.h"
 #include "UI/UiQualitySlotBackground.h"
@@ -36,7 +37,7 @@ void ShowEmblem(const SceneObject& parent, const EquipmentInstance& piece) {
 }
 
 void ShowHeading(Text* title, Text* subtitle, const EquipmentInstance& piece) {
-    SetText(title, EquipmentText::Title(piece), piece.Data.GetQualityColor());
+    SetText(title, EquipmentText::Title(piece), Legible(piece.Data.GetQualityColor()));
     SetText(subtitle, EquipmentText::Subtitle(piece));
 }
 

@@ -35,13 +35,16 @@ Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& colo
     } else {
         label.SetOutline(3);
     }
-    auto& runner = tip.Add<FloatFadeRunner>();
-    runner.StartRoutine(runner.FloatUpAndFade(style.Seconds, style.Rise, style.FadeFrom));
+    tip.Add<FloatFadeRunner>().StartFloat(style);
     return label;
 }
 
 void PutOnPlate(Text& label) {
     PutOnBand(label.SetOutline(0), "Plate", PlatePadding, label.GetColor());
+}
+
+void FloatFadeRunner::StartFloat(const FloatTipStyle& style) {
+    StartRoutine(FloatUpAndFade(style.Seconds, style.Rise, style.FadeFrom));
 }
 
 Routine FloatFadeRunner::FloatUpAndFade(float seconds, float rise, float fadeFrom) {

@@ -34,6 +34,9 @@ void PutOnPlate(Text& label);
 /// Moves and fades its object, then destroys it.
 class FloatFadeRunner final : public Component {
 public:
+    void StartFloat(const FloatTipStyle& style);
+
+private:
     Routine FloatUpAndFade(float seconds, float rise, float fadeFrom);
 };
 

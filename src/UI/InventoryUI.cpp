@@ -8,6 +8,7 @@
 #include "Inventory/InventoryManager.h"
 #include "UI/FloatTip.h"
 #include "UI/ItemIcon.h"
+#include "UI/Legible.h"
 #include "UI/TabStrip.h"
 #include "UI/UiBuild.h"
 #include "UI/UiQualitySlotBackground.h"
@@ -23,7 +24,14 @@ constexpr std::optional<ItemType> TabFilters[]{std::nullopt, ItemType::Consumabl
                                                ItemType::Material, ItemType::Gem};
 constexpr int TabCount = std::size(TabFilters);
 
-constexpr GridLayout InventoryGrid{.Columns = 4, .RowHeight = 150, .RowGap = 5, .ColumnPad = 0.005f};
+constexpr int InventoryGridColumns = 4;
+constexpr float InventoryCellRowHeight = 150;
+constexpr float InventoryCellRowInnerGap = 5;
+constexpr float InventoryCellColumnEdgePad = 0.005f;
+constexpr GridLayout InventoryGrid{.Columns = InventoryGridColumns,
+                                   .RowHeight = InventoryCellRowHeight,
+                                   .RowGap = InventoryCellRowInnerGap,
+                                   .ColumnPad = InventoryCellColumnEdgePad};
 constexpr LayoutRect CellNameRect = Anchors(0.04f, 0.05f, 0.96f, 0.95f);
 constexpr Color SelectedTint{0.78f, 0.95f, 0.82f};
 
@@ -32,23 +40,23 @@ constexpr Color PublishedTipColor{0.94f, 0.84f, 0.55f};
 
 constexpr std::string_view DetailButtonName = "xiangqing";
 
-EquipmentQuality QualityOf(const ItemSlot& slot) {
+EquipmentQuality ResolveGridCellQuality(const ItemSlot& slot) {
     return slot.Piece ? slot.Piece->Data.Quality : slot.Data->Quality;
 }
 
 std::string Describe(const ItemSlot& slot) {
     const ItemData& item = *slot.Data;
-    const EquipmentQuality quality = QualityOf(slot);
+    const EquipmentQuality quality = ResolveGridCellQuality(slot);
     const char* const kind = item.Type == ItemType::Consumable  ? "道具"
                              : item.Type == ItemType::Equipment ? "装备"
                                                                 : "材料";
     return fmt::format("<color=#{0}>{1}</color> [{2}]\n<color=#{0}>品质：{3}</color>\n{4}\n出售价: {5}灵币",
-                       ItemData::GetQualityColor(quality).ToHex(), item.Name, kind, ItemData::GetQualityName(quality),
-                       item.Description, item.SellPrice);
+                       Legible(ItemData::GetQualityColor(quality)).ToHex(), item.Name, kind,
+                       ItemData::GetQualityName(quality), item.Description, item.SellPrice);
 }
 
 /// The nearest one first.
-SceneObject* FindDetailObject(SceneObject& from) {
+SceneObject* FindXiangqingObject(SceneObject& from) {
     if (SceneObject* const child = from.Find(DetailButtonName))
         return child;
     if (SceneObject* const sibling = from.Parent() ? from.Parent()->Find(DetailButtonName) : nullptr)
@@ -56,6 +64,15 @@ SceneObject* FindDetailObject(SceneObject& from) {
     const Canvas* const canvas = from.GetInParents<Canvas>();
     SceneObject* const onCanvas = canvas ? canvas->Owner().FindDescendant(DetailButtonName) : nullptr;
     return onCanvas ? onCanvas : Scene::Current().FindObject(DetailButtonName);
+}
+
+Button* ResolveXiangqingButton(SceneObject& from) {
+    const SceneObject* const object = FindXiangqingObject(from);
+    return object ? object->Get<Button>() : nullptr;
+}
+
+bool SlotShowsXiangqingButton(const ItemSlot& slot) {
+    return slot.Holds(ItemType::Equipment) || Consumables::IsUsableConsumable(slot);
 }
 
 } // namespace
@@ -90,7 +107,7 @@ void InventoryUI::Build() {
     SetOnClick(_panel->SellButton, *this, [this] { OnSell(); });
     SetOnClick(_panel->DiscardButton, *this, [this] { OnDiscard(); });
     CreateBatchSellButton();
-    HookXiangqingButton();
+    EnsureXiangqingButtonHooked();
     // The tooltip, the refine panel and wearing all answer this way.
     EventCenter::Subscribe(Events::FloatTip, *_panel,
                            [this](const std::string& message) { ShowUseFloatTip(message, PublishedTipColor); });
@@ -111,6 +128,8 @@ void InventoryUI::ChooseTab(int tab) {
 }
 
 void InventoryUI::RefreshGrid() {
+    if (!IsOpen())
+        return;
     if (!_selection.Find())
         _selection = {};
     const SceneObject* const cellTemplate = Resources::LoadTemplate(UiPrefabPaths::InventoryItemCell);
@@ -138,13 +157,13 @@ void InventoryUI::FillCell(SceneObject& object, int slotIndex) {
     const ItemData& item = *slot->Data;
     const bool isSelected = slotIndex == _selection.SlotIndex;
     InventoryItemCellRefs& cell = BindRefs(object, TryCompleteInventoryItemCellRefs);
-    UiQualitySlotBackground::Apply(cell.Bg, QualityOf(*slot), isSelected ? SelectedTint : White);
+    UiQualitySlotBackground::Apply(cell.Bg, ResolveGridCellQuality(*slot), isSelected ? SelectedTint : White);
     SetShown(object.Find("Selected"), isSelected);
     ShowItemIcon(object.Find<Image>("Icon"), item, slot->Piece.get());
     if (cell.NameText)
         cell.NameText->Owner().SetRect(CellNameRect);
     SetText(cell.NameText, item.Stackable() ? fmt::format("{}x{}", item.Name, slot->Count) : item.Name,
-            item.GetQualityColor());
+            Legible(item.GetQualityColor()));
     SetShown(cell.CountText, false);
     SetOnClick(cell.CellButton, *this, [this, slotIndex] { SelectItem(slotIndex); });
 }
@@ -157,8 +176,7 @@ void InventoryUI::SelectItem(int slotIndex) {
 
 void InventoryUI::ClearSelection() {
     _selection = {};
-    if (IsOpen())
-        RefreshGrid();
+    RefreshGrid();
 }
 
 void InventoryUI::ShowSelection() {
@@ -170,10 +188,9 @@ void InventoryUI::ShowSelection() {
             action->SetInteractable(slot != nullptr);
 }
 
-void InventoryUI::HookXiangqingButton() {
+void InventoryUI::EnsureXiangqingButtonHooked() {
     if (!_xiangqingDetailButton)
-        if (const SceneObject* const object = FindDetailObject(Owner()))
-            _xiangqingDetailButton = object->Get<Button>();
+        _xiangqingDetailButton = ResolveXiangqingButton(Owner());
     if (!_xiangqingDetailButton)
         return Log::Warning(fmt::format("[InventoryUI] 场景中没有名为 {} 的按钮。", DetailButtonName));
     // Owned by the panel, the handler ends when that closes.
@@ -184,9 +201,8 @@ void InventoryUI::RefreshXiangqingButtonState() {
     if (!_xiangqingDetailButton)
         return;
     const ItemSlot* const slot = _selection.Find();
-    const bool isPiece = slot && slot->Holds(ItemType::Equipment);
-    SetShown(_xiangqingDetailButton, isPiece || (slot && Consumables::IsUsableConsumable(*slot)));
-    _xiangqingDetailButton->SetLabel(isPiece ? "详情" : "使用");
+    SetShown(_xiangqingDetailButton, slot && SlotShowsXiangqingButton(*slot));
+    _xiangqingDetailButton->SetLabel(slot && slot->Holds(ItemType::Equipment) ? "详情" : "使用");
 }
 
 void InventoryUI::OnXiangqingButtonClick() {

@@ -47,7 +47,7 @@ private:
     static void LogMissingTemplate(std::string_view path);
 
     // The detail button is the scene object "xiangqing", which outlives the panel.
-    void HookXiangqingButton();
+    void EnsureXiangqingButtonHooked();
     void RefreshXiangqingButtonState();
     void OnXiangqingButtonClick();
 

@@ -75,11 +75,14 @@ void InventoryUI::ReportUse(const Outcome& outcome) {
 
 void InventoryUI::ShowPiece() {
     const std::shared_ptr<EquipmentInstance>& piece = _selection.Piece;
-    if (const auto worn = EquipmentExchange::GetWorn(nullptr, piece->Data.Slot))
-        EquipmentComparePanel::Show(
-            *_panel.Root, worn, piece, [this, chosen = _selection] { EquipPlayerFromInventory(chosen); }, nullptr);
-    else
-        EquipmentTooltip::Show(*_panel.Root, piece, nullptr, false);
+    if (const auto worn = EquipmentExchange::GetWorn(nullptr, piece->Data.Slot)) {
+        const auto wear = [this, chosen = _selection] { EquipPlayerFromInventory(chosen); };
+        EquipmentComparePanel::Show(*_panel.Root, worn, piece, wear, nullptr);
+    } else {
+        // Socketing and refining from the tooltip use up what the grid shows.
+        const auto refresh = [this] { RefreshGrid(); };
+        EquipmentTooltip::Show(*_panel.Root, piece, refresh, false);
+    }
 }
 
 void InventoryUI::EquipPlayerFromInventory(const Selection& chosen) {

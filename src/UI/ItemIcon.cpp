@@ -2,30 +2,62 @@
 
 #include "Economy/Consumables.h"
 #include "Equipment/EquipmentInstance.h"
+#include "Equipment/GemDatabase.h"
 #include "Inventory/ItemDatabase.h"
 #include "UI/UiBuild.h"
 
 namespace Qavo {
 namespace {
 
-const char* ConsumableSprite(const ItemData& item) {
-    if (item.Id.starts_with(ItemDatabase::SkillBookIdPrefix))
-        return "IconBook";
-    if (item.Id == ItemDatabase::ReforgeStone.Id)
-        return "IconReforgeStone";
-    if (item.Id == ItemDatabase::RefineStone.Id)
-        return "IconRefineStone";
-    return Consumables::IsExpansionStone(item.Id) ? "IconExpansionStone" : "IconPill";
+struct Picture {
+    std::string SpriteName;
+    Color Tint = White;
+};
+
+Color GemTint(AttributeType attribute) {
+    using enum AttributeType;
+    switch (attribute) {
+    case PhysicalAttack: return {1, 0.42f, 0.38f};
+    case MagicalAttack: return {0.42f, 0.68f, 1};
+    case CritDamage: return {1, 0.86f, 0.36f};
+    case PhysicalDefense: return {1, 0.64f, 0.3f};
+    case MagicalDefense: return {0.42f, 0.94f, 0.94f};
+    case Ignore: return {0.8f, 0.55f, 1};
+    case MaxHP: return {0.46f, 0.94f, 0.5f};
+    default: return White;
+    }
 }
 
-const char* ItemSprite(const ItemData& item) {
-    switch (item.Type) {
-    case ItemType::Consumable: return ConsumableSprite(item);
-    case ItemType::Equipment: return "IconSwords";
-    case ItemType::Gem: return "IconGem";
-    case ItemType::Material: break;
-    }
-    return "IconMaterial";
+Picture ConsumablePicture(const ItemData& item) {
+    if (item.Id.starts_with(ItemDatabase::SkillBookIdPrefix))
+        return {"IconBook"};
+    if (item.Id == ItemDatabase::ReforgeStone.Id)
+        return {"IconReforgeStone"};
+    if (item.Id == ItemDatabase::RefineStone.Id)
+        return {"IconRefineStone"};
+    if (item.Id == ItemDatabase::XiuWeiDan.Id)
+        return {"IconPill"};
+    if (Consumables::IsExpansionStone(item.Id))
+        return {"IconExpansionStone"};
+    return {"GourdWhite", item.GetQualityColor()};
+}
+
+Picture MaterialPicture(const ItemData& item) {
+    if (item.Id.starts_with("array_mat_"))
+        return {"IconJadeDisc"};
+    if (item.Id.starts_with("cave_mat_t"))
+        return {"BricksWhite", item.GetQualityColor()};
+    return {"IconMaterial"};
+}
+
+Picture PictureOf(const ItemData& item, const EquipmentInstance* piece) {
+    if (piece)
+        return {std::string("Slot").append(NameOf(piece->Data.Slot)), piece->Data.GetQualityColor()};
+    if (const GemData* const gem = GemDatabase::FindByItemId(item.Id))
+        return {"GemWhite", GemTint(gem->Attribute)};
+    if (item.Type == ItemType::Equipment)
+        return {"IconSwords"};
+    return item.Type == ItemType::Consumable ? ConsumablePicture(item) : MaterialPicture(item);
 }
 
 } // namespace
@@ -33,8 +65,8 @@ const char* ItemSprite(const ItemData& item) {
 void ShowItemIcon(Image* icon, const ItemData& item, const EquipmentInstance* piece) {
     if (!icon)
         return;
-    const std::string sprite = piece ? std::string("Slot").append(NameOf(piece->Data.Slot)) : ItemSprite(item);
-    icon->SetSprite(UiBuild::GuiSprite(sprite)).SetColor(piece ? piece->Data.GetQualityColor() : White);
+    const Picture picture = PictureOf(item, piece);
+    icon->SetSprite(UiBuild::GuiSprite(picture.SpriteName)).SetColor(picture.Tint);
 }
 
 } // namespace Qavo

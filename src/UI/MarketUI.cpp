@@ -6,6 +6,7 @@
 #include "Skill/SkillDatabase.h"
 #include "Skill/SkillManager.h"
 #include "UI/FloatTip.h"
+#include "UI/Legible.h"
 
 #include <fmt/core.h>
 
@@ -21,6 +22,7 @@ constexpr ShopLook MarketLook{.LogName = "MarketUI",
                               .PanelName = "MarketPanel",
                               .Title = "坊市",
                               .Emblem = "NavMarket",
+                              .Note = "所购之物存入纳戒",
                               .PaidIn = Currency::LingBi,
                               .CurrencyIcon = "IconLingBi",
                               .BalanceColor = "#d4a84b",
@@ -80,7 +82,7 @@ void MarketUI::AdaptMaterialCell(MarketItemCellRefs& cell, const Goods& goods) {
 void MarketUI::AdaptGemCell(MarketItemCellRefs& cell, const GemData& gem) {
     const std::string bonus = gem.Value < 1 ? Fixed(gem.Value * 100, 0) + '%' : Fixed(gem.Value, 0);
     SetText(cell.NameText, gem.GemName,
-            GemNameColorByLevel[std::clamp<int>(gem.Level, 1, GemNameColorByLevel.size()) - 1]);
+            Legible(GemNameColorByLevel[std::clamp<int>(gem.Level, 1, GemNameColorByLevel.size()) - 1]));
     SetText(cell.DescText, fmt::format("{} +{}", gem.GemType, bonus), GemBonusText);
 }
 
@@ -91,7 +93,7 @@ void MarketUI::AdaptSkillCell(MarketItemCellRefs& cell, const Goods& book) {
     SetText(cell.NameText, skill.Name, isLearned ? LearnedText : SkillNameColor(skill));
     SetText(cell.DescText, DescribeSkill(skill), MutedText);
     if (cell.DescText)
-        cell.DescText->SetOverflow(TextOverflow::Truncate).SetAlign(TextAlign::Top);
+        cell.DescText->SetOverflow(TextOverflow::Truncate);
     SetShown(cell.CellDetailButton, true);
     SetOnClick(cell.CellDetailButton, *this, [this, &skill] { ShowSkillDetail(skill); });
     SetShown(cell.StatusText, isLearned);

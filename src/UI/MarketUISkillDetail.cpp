@@ -23,10 +23,11 @@ void AddCostAndDamage(Lines& lines, const SkillData& skill) {
     lines.push_back(skill.TargetCount == AllTargets ? "目标: 全体" : fmt::format("目标数量: {}", skill.TargetCount));
     if (skill.DamageMultiplier > 0)
         lines.push_back("伤害倍率: " + Percent(skill.DamageMultiplier));
-    if (skill.DoTMultiplier > 0)
-        lines.push_back(
-            fmt::format("持续伤害: {}/回合 × {}回合{}", Percent(skill.DoTMultiplier), skill.DoTDuration,
-                        skill.DoTUsesSeparateDamageType ? fmt::format(" ({})", NameOf(skill.DoTDamageType)) : ""));
+    if (skill.DoTMultiplier > 0) {
+        lines.push_back(fmt::format("持续伤害: {}/回合 × {}回合", Percent(skill.DoTMultiplier), skill.DoTDuration));
+        if (skill.DoTUsesSeparateDamageType)
+            lines.back() += fmt::format(" ({})", SkillDetailTextBuilder::DmgTypeName(skill.DoTDamageType));
+    }
 }
 
 void AddShields(Lines& lines, const SkillData& skill) {

@@ -27,6 +27,14 @@ Clipboard& SystemClipboard() {
     return App().Outside().SystemClipboard;
 }
 
+std::string TextOr(const std::string& text, const char* fallback) {
+    return text.empty() ? fallback : text;
+}
+
+std::string Failure(const char* prefix, const std::string& error) {
+    return prefix + TextOr(error, "未知错误");
+}
+
 std::string DescribeGame(const SaveData& data) {
     const auto items =
         std::ranges::count_if(data.InventorySlots, [](const auto& slot) { return !slot.ItemId.empty(); });
@@ -36,7 +44,7 @@ std::string DescribeGame(const SaveData& data) {
                        "灵币：{}    仙缘：{}\n"
                        "纳戒物品：{} 件    伙伴：{} 位\n"
                        "导出时间：{}\n",
-                       SaveTransferCode::ForDisplay(data.PlayerName),
+                       TextOr(SaveTransferCode::ForDisplay(data.PlayerName), "无名修士"),
                        TryDescribeRealm(data.MajorIndex, data.MinorLevel), std::int64_t{data.CurrentStageIndex} + 1,
                        Grouped(data.LingBi), Grouped(data.XianYuan), items, data.Companions.size(),
                        time.value_or("未知"));
@@ -50,7 +58,7 @@ std::string DescribeSource(const TransferAccountCheck& check) {
 
 std::string DescribeVerdict(const TransferAccountCheck& check) {
     if (!check.AllowImport)
-        return "⚠ 无法导入：" + check.RejectReason;
+        return "⚠ 无法导入：" + TextOr(check.RejectReason, "账号不匹配");
     return check.SrcOpenId.empty() ? "✓ 可导入；确认后将覆盖当前存档" : "✓ 账号匹配，确认后将覆盖当前存档";
 }
 
@@ -65,7 +73,7 @@ void Preview(const Dialog& dialog) {
         return SetInfo(dialog, "请先粘贴迁移码", FieldEmptyColor);
     const auto [preview, error] = SaveTransferCode::TryPreview(code);
     if (!preview)
-        return SetInfo(dialog, "校验失败：" + error, FailedColor);
+        return SetInfo(dialog, Failure("校验失败：", error), FailedColor);
 
     const TransferAccountCheck& check = preview->AccountCheck;
     SetInfo(dialog,
@@ -86,12 +94,12 @@ void Confirm(const Dialog& dialog, SceneObject& canvas) {
     // The text may have been edited since the preview, so it is verified again.
     auto [imported, error] = SaveTransferCode::TryImport(dialog->CodeInput->GetText());
     if (!imported)
-        return ShowImportFailPopup(canvas, "导入失败：" + error);
+        return ShowImportFailPopup(canvas, Failure("导入失败：", error));
     SaveManager* const saves = SaveManager::Instance();
     if (!saves)
         return ShowImportFailPopup(canvas, "存档系统未就绪，无法导入");
     if (const Outcome written = saves->ImportSaveDataReplaceCurrentSlot(std::move(imported->Data)); !written)
-        return ShowImportFailPopup(canvas, "写盘失败：" + (written.Message.empty() ? "未知错误" : written.Message));
+        return ShowImportFailPopup(canvas, Failure("写盘失败：", written.Message));
 
     // Left on the clipboard, the code would offer to overwrite the progress made from now on.
     std::ignore = SystemClipboard().Write("");

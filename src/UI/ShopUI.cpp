@@ -5,6 +5,7 @@
 #include "Save/SaveManager.h"
 #include "UI/FloatTip.h"
 #include "UI/ItemIcon.h"
+#include "UI/Legible.h"
 #include "UI/QuantityStepper.h"
 #include "UI/TabStrip.h"
 #include "UI/UiBuild.h"
@@ -22,10 +23,14 @@ constexpr float MarketRowHeightScale = 1.32f;
 
 constexpr FloatTipStyle ShopTip{.Name = "Tip", .Seconds = 1.5f, .Rise = 60, .FadeFrom = 0, .Bold = false};
 
-GridLayout LayoutFor(const SceneObject& cellTemplate) {
+float ReadMarketItemCellPrefabRowHeight(const SceneObject& cellTemplate) {
     const float height = cellTemplate.Rect().SizeDelta.Y;
+    return height < 2 ? FallbackMarketCellRowHeight : height;
+}
+
+GridLayout LayoutFor(const SceneObject& cellTemplate) {
     return {.Columns = MarketColumnsPerRow,
-            .RowHeight = (height < 2 ? FallbackMarketCellRowHeight : height) * MarketRowHeightScale,
+            .RowHeight = ReadMarketItemCellPrefabRowHeight(cellTemplate) * MarketRowHeightScale,
             .RowGap = 3,
             .ColumnPad = 0.003f,
             .BottomPad = 10};
@@ -64,8 +69,9 @@ void ShopUI::BuildInline(SceneObject& parent) {
 void ShopUI::Decorate() {
     Panel().SetName(_look.PanelName);
     SetText(Panel().Find<Text>("Title"), _look.Title);
+    SetText(Panel().Find<Text>("Note"), _look.Note);
     SetSprite(Panel().Find<Image>("Emblem"), _look.Emblem);
-    SetSprite(Panel().Find<Image>("CoinIcon"), _look.CurrencyIcon);
+    SetSprite(Panel().Find<Image>("PlaqueIcon"), _look.CurrencyIcon);
     for (std::size_t tab = 0; tab < _look.TabNames.size(); ++tab)
         _panel->TabButtons[tab]->SetLabel(_look.TabNames[tab]);
 }
@@ -90,12 +96,13 @@ void ShopUI::RefreshContent() {
     const int count = static_cast<int>(goods.size());
     CellGrid::Show(*_panel->ScrollContent, *cellTemplate, LayoutFor(*cellTemplate), count,
                    [this, goods = std::move(goods)](SceneObject& cell, int index) { FillCell(cell, goods[index]); });
+    SetShown(Panel().Find("Shelf/Watermark"), count <= MarketColumnsPerRow);
 }
 
 void ShopUI::FillCell(SceneObject& object, const Goods& goods) {
     MarketItemCellRefs& cell = BindRefs(object, TryCompleteMarketItemCellRefs);
     ShowItemIcon(object.Find<Image>("Icon"), goods.Item);
-    SetText(cell.NameText, goods.Item.Name, goods.Item.GetQualityColor());
+    SetText(cell.NameText, goods.Item.Name, Legible(goods.Item.GetQualityColor()));
     SetText(cell.DescText, goods.Item.Description);
     SetShown(cell.StatusText, false);
     SetShown(cell.CellDetailButton, false);
@@ -141,8 +148,12 @@ bool ShopUI::Buy(const Goods& goods, int count) {
     const Purchase purchase = Shop::Buy(goods, count);
     if (purchase.Placed > 0)
         RefreshCoin();
-    ShowFloatTip(Panel(), purchase.Message, Gold, ShopTip);
+    ShowTip(purchase.Message);
     return purchase.WasAffordable;
+}
+
+void ShopUI::ShowTip(std::string_view message) {
+    ShowFloatTip(Panel(), message, Gold, ShopTip);
 }
 
 void ShopUI::LogMissingTemplate(std::string_view path, std::string_view note) const {

@@ -12,6 +12,8 @@ struct ShopLook {
     const char* PanelName;
     const char* Title;
     const char* Emblem;
+    /// Beside the balance: what becomes of the goods.
+    const char* Note;
     Currency PaidIn;
     const char* CurrencyIcon;
     const char* BalanceColor;
@@ -58,6 +60,7 @@ private:
     void FillCell(SceneObject& object, const Goods& goods);
     void ShowBuyPopup(const Goods& goods);
     void ConfirmPurchase(const Goods& goods, int amount);
+    void ShowTip(std::string_view message);
 
     const ShopLook& _look;
     Opened<MarketPanelRefs> _panel;

@@ -7,8 +7,9 @@ constexpr const char* TabNames[]{"材料"};
 
 constexpr ShopLook MallLook{.LogName = "XianYuanMallUI",
                             .PanelName = "XianYuanMallPanel",
-                            .Title = "仙缘商城",
+                            .Title = "商城",
                             .Emblem = "NavMall",
+                            .Note = "在装备详情中洗练或重铸",
                             .PaidIn = Currency::XianYuan,
                             .CurrencyIcon = "IconXianYuan",
                             .BalanceColor = "#c89bff",

@@ -223,6 +223,16 @@ TEST_F(InventoryUITest, WearingFromAFullRingKeepsTheReplacedPiece) {
     EXPECT_FALSE(Find("xiangqing"));
 }
 
+TEST_F(InventoryUITest, TheGridShowsWhatIsLeftOnceATooltipCloses) {
+    Put(0, MakePiece(Weapon));
+    Put(1, RefineStone, 5);
+    SelectFirst();
+    Tap("xiangqing");
+    Ring().RemoveItem(1, 2);
+    Tap("Panel/Close");
+    EXPECT_EQ(TextOf(Cell(1) + "/Name"), "洗练石x3");
+}
+
 TEST_F(InventoryUITest, ARefusalToWearIsShownOnTheRing) {
     ReachRealm(1);
     const Piece worn = Wear(MakePiece(Weapon));

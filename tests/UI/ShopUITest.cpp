@@ -121,6 +121,21 @@ TEST_F(ShopUITest, ALearnedSkillIsNotForSaleButShowsItsDetail) {
     EXPECT_FALSE(Find("MarketSkillDetailPopup"));
 }
 
+TEST_F(ShopUITest, EverySkillsDescriptionStaysClearOfItsFigures) {
+    Tap("MarketBtn");
+    for (const auto& [tab, skills] : {std::pair{"MarketPanel/Tab_2", SkillDatabase::MarketActives()},
+                                      std::pair{"MarketPanel/Tab_3", SkillDatabase::MarketPassives()}}) {
+        Tap(tab);
+        for (std::size_t index = 0; index < skills.size(); ++index) {
+            const std::string cell = "MarketItemCell_" + std::to_string(index);
+            Find("ScrollArea")->Get<ScrollView>()->ScrollTo(-Find(cell)->Rect().AnchoredPosition.Y);
+            Tap(cell + "/CellDetail");
+            EXPECT_TRUE(Find("Box/Description")->Get<Text>()->FitsItsRectangle()) << TextOf("Box/Title");
+            Tap("Box/Close");
+        }
+    }
+}
+
 TEST_F(ShopUITest, ABrokenPanelTemplateIsReportedInTheShopsName) {
     for (const bool isMissing : {false, true}) {
         BreakTemplate("MarketPanel", isMissing);
@@ -140,7 +155,7 @@ TEST(MarketSkillDetailTest, EachFigureHasALineOnlyWhenItApplies) {
           .DoTDuration = 2,
           .DoTUsesSeparateDamageType = true,
           .DoTDamageType = DamageType::True},
-         head + "持续伤害: 30%/回合 × 2回合 (True)"},
+         head + "持续伤害: 30%/回合 × 2回合 (真实)"},
         {{.ShieldMultiplier = 1, .ShieldDuration = 3, .ShieldFromCasterDefense = true},
          head + "护盾: 施法者 80%物理防御+100%法术防御 ×3回合"},
         {{.ShieldMultiplier = 1.5f, .ShieldDuration = 3}, head + "护盾倍率: 150% 持续3回合"},

@@ -24,6 +24,14 @@ bool Fits(const TextLayout& layout, Vec2 size) {
     return layout.Size.X <= size.X + 0.5f && InkedBottom(layout.Lines.back()) <= size.Y;
 }
 
+void Truncate(TextLayout& layout, Vec2 size) {
+    std::size_t lines = layout.Lines.size();
+    while (lines > 1 && InkedBottom(layout.Lines[lines - 1]) > size.Y)
+        --lines;
+    if (lines < layout.Lines.size())
+        layout.CutTo(lines, size.X);
+}
+
 } // namespace
 
 template <class Field, class Value>
@@ -118,6 +126,8 @@ const TextLayout& Text::LayoutIn(Vec2 size) const {
             layout = LayOut(size.X, smaller / _settings.FontSize);
             smaller -= step;
         }
+    } else if (_settings.Overflow == TextOverflow::Truncate) {
+        Truncate(layout, size);
     }
     _layout = std::make_shared<TextLayout>(std::move(layout));
     _laidOutSize = size;
@@ -127,8 +137,7 @@ const TextLayout& Text::LayoutIn(Vec2 size) const {
 Vec2 Text::LineOriginIn(Vec2 size, std::size_t line) const {
     const TextLayout& layout = LayoutIn(size);
     const int column = static_cast<int>(_settings.Align) % 3;
-    const bool isCut = _settings.Overflow == TextOverflow::Truncate && layout.Size.Y > size.Y;
-    const int row = isCut ? 0 : static_cast<int>(_settings.Align) / 3;
+    const int row = static_cast<int>(_settings.Align) / 3;
     return {(size.X - layout.Lines[line].Width) * static_cast<float>(column) / 2,
             size.Y - (size.Y - layout.Size.Y) * static_cast<float>(row) / 2 - layout.Lines[line].Top};
 }
@@ -145,8 +154,6 @@ void Text::PaintGlyphs(Painter& painter, float outline) const {
     const TextLayout& layout = LayoutIn(painter.Size());
     for (std::size_t index = 0; index < layout.Lines.size(); ++index) {
         const TextLayout::Line& line = layout.Lines[index];
-        if (_settings.Overflow == TextOverflow::Truncate && index > 0 && InkedBottom(line) > painter.Size().Y)
-            return;
         const Vec2 pen = LineOriginIn(painter.Size(), index) - Vec2{0, line.Baseline - line.Top};
         for (std::size_t i = line.First; i < line.End; ++i) {
             const auto& [style, x, advance] = layout.Glyphs[i];

@@ -13,7 +13,7 @@ enum class TextOverflow {
     /// It is drawn smaller, down to half its size.
     Shrink,
     Visible,
-    /// Lines that do not fit are left out.
+    /// Lines that do not fit are left out, and an ellipsis ends the last one that does.
     Truncate,
 };
 

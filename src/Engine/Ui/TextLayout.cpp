@@ -87,4 +87,19 @@ TextLayout TextLayout::Of(const StyledText& text, const Options& options) {
     return layout;
 }
 
+void TextLayout::CutTo(std::size_t lineCount, float width) {
+    Lines.resize(lineCount);
+    Line& line = Lines.back();
+    StyledCharacter ellipsis = Glyphs[line.End - 1].Style;
+    ellipsis.Character = U'…';
+    const float advance = App().Outside().Font.Advance(ellipsis.Character, ellipsis.Bold) * ellipsis.FontSize;
+    while (line.End > line.First &&
+           (IsWhiteSpace(Glyphs[line.End - 1].Style.Character) || line.Width + advance > width))
+        line.Width = Glyphs[--line.End].X;
+    Glyphs.resize(line.End++);
+    Glyphs.push_back({.Style = ellipsis, .X = line.Width, .Advance = advance});
+    line.Width += advance;
+    Size = {std::ranges::max(Lines, {}, &Line::Width).Width, line.Top + line.Height};
+}
+
 } // namespace Qavo

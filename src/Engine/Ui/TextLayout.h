@@ -37,8 +37,10 @@ struct TextLayout {
     };
 
     [[nodiscard]] static TextLayout Of(const StyledText& text, const Options& options);
+    /// Keeps `lineCount` lines, fewer than there are, and ends the last in an ellipsis that stays within `width`.
+    void CutTo(std::size_t lineCount, float width);
 
-    /// One for each character, with its size and weight filled in.
+    /// One for each character that is shown, with its size and weight filled in.
     std::vector<Glyph> Glyphs;
     /// At least one.
     std::vector<Line> Lines;

@@ -145,6 +145,13 @@ TEST_F(ToolkitTest, TextFollowsTagsBreaksByChineseRulesAndShrinksToFit) {
     EXPECT_TRUE(text.FitsItsRectangle());
 }
 
+TEST_F(ToolkitTest, TruncatedTextEndsInAnEllipsisOnlyWhereSomethingIsLeftOut) {
+    Text& text = *Show(R"(<Text name="T" width="121" height="80" overflow="truncate"/>)").Find<Text>("T");
+    EXPECT_THAT(LinesOf(text.SetText("一二三四五六七八")), ElementsAre("一二三四", "五六七八"));
+    EXPECT_THAT(LinesOf(text.SetText("一二三四五六七八九")), ElementsAre("一二三四", "五六七…"));
+    EXPECT_THAT(LinesOf(text.SetText("一\n\n二")), ElementsAre("一\n", "…"));
+}
+
 TEST_F(ToolkitTest, AFieldEditsAtItsCaretWithinItsRules) {
     const SceneObject& canvas = Show(R"(<Input name="Name" top="0" height="90" limit="4"/>
                                         <Input name="Count" top="100" height="90" integer="true"/>)");
