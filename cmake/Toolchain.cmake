@@ -5,8 +5,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Tables name only the fields that differ from a record's defaults, hence the one warning switched off.
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
-                    -Wfloat-conversion -Wno-missing-field-initializers -Werror)
+add_compile_options(-Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor
+                    -Woverloaded-virtual -Wfloat-conversion -Wno-missing-field-initializers -Werror)
 # GCC 12 reports overlapping copies inside std::string's operator+ that cannot happen.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 # The rules are single precision and must give the same numbers on every processor.

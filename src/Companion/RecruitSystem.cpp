@@ -21,8 +21,9 @@ CompanionRarity RollRarity() {
 
 const CompanionTemplate* RollOne() {
     const CompanionRarity rarity = RollRarity();
-    const auto candidates = std::ranges::equal_range(CompanionPool::All(), rarity, {}, &CompanionTemplate::Rarity);
-    return &candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    const auto first = std::ranges::lower_bound(CompanionPool::All(), rarity, {}, &CompanionTemplate::Rarity);
+    const auto end = std::ranges::upper_bound(CompanionPool::All(), rarity, {}, &CompanionTemplate::Rarity);
+    return &first[Random::Range(0, static_cast<int>(end - first))];
 }
 
 void Recruit(const CompanionTemplate& origin) {

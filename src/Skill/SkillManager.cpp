@@ -71,7 +71,7 @@ bool SkillManager::CharacterMeetsSkillRealm(int charIndex, const SkillData& skil
 
 const CharacterSkillSlots& SkillManager::GetSlots(int charIndex) const {
     static_assert(std::tuple_size_v<decltype(_charSlots)> == 1 + CompanionManager::MaxFormationSize);
-    static constexpr CharacterSkillSlots NoSlots;
+    static const CharacterSkillSlots NoSlots;
     return charIndex == PlayerIndex || IsCompanionIndex(charIndex) ? _charSlots[charIndex] : NoSlots;
 }
 
