@@ -20,8 +20,11 @@ constexpr Color TextColor{0.9f, 0.88f, 0.85f};
 constexpr float PressedScale = 0.94f;
 constexpr float PressedSeconds = 0.1f;
 
-Button& CreateLoginButton(SceneObject& mask, const std::string& resource) {
-    const auto sprite = IsBlank(resource) ? nullptr : Resources::LoadSprite(resource);
+std::shared_ptr<const Sprite> LoadOfficialLoginButtonSprite(const std::string& resource) {
+    return IsBlank(resource) ? nullptr : Resources::LoadSprite(resource);
+}
+
+Button& CreateOfficialLoginButtonUi(SceneObject& mask, const std::shared_ptr<const Sprite>& sprite) {
     SceneObject& button =
         mask.CreateChild(sprite ? "TapTapOfficialLoginButton" : "TapTapFallbackLoginButton", ButtonRect);
     if (sprite) {
@@ -51,7 +54,7 @@ LoginScreen& LoginScreen::CreateUnder(SceneObject& parent) {
 Routine LoginScreen::AskForTap(std::string buttonResource) {
     SceneObject& mask = Owner().CreateChild("TapTapOfficialLoginMask");
     mask.Add<Image>().SetColor(MaskColor).SetBlocksPointer(true);
-    Button& button = CreateLoginButton(mask, buttonResource);
+    Button& button = CreateOfficialLoginButtonUi(mask, LoadOfficialLoginButtonSprite(buttonResource));
     button.OnClick.Connect(*this, [this] { _wasTapped = true; });
     for (_wasTapped = false; !_wasTapped;)
         co_await NextFrame();

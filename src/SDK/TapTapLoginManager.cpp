@@ -87,10 +87,10 @@ void TapTapLoginManager::OnStart() {
     if (const auto cached = TapTapSessionCache::TryRestoreCachedTapTapSession(settings.ReuseHours))
         FinishWithProfile(*cached);
     else
-        StartRoutine(InteractiveLoginUntilSuccess());
+        StartRoutine(InteractiveLoginUntilSuccessAsync());
 }
 
-Routine TapTapLoginManager::InteractiveLoginUntilSuccess() {
+Routine TapTapLoginManager::InteractiveLoginUntilSuccessAsync() {
     HideMainGameUiUnder(Scene::Current().Top());
     LoginScreen& screen = LoginScreen::CreateUnder(Owner());
     std::optional<TapProfile> profile;

@@ -28,7 +28,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    Routine InteractiveLoginUntilSuccess();
+    Routine InteractiveLoginUntilSuccessAsync();
     void HideMainGameUiUnder(const SceneObject& object);
     static void FinishWithProfile(const TapProfile& profile);
 

@@ -78,7 +78,7 @@ std::string HmacSha256(std::string_view key, std::string_view bytes) {
     return tag;
 }
 
-bool ConstantTimeEquals(std::string_view a, std::string_view b) {
+bool FixedTimeEquals(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 

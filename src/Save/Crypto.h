@@ -14,7 +14,7 @@ inline constexpr std::size_t AesBlockSize = 16;
 [[nodiscard]] std::string Sha1(std::string_view bytes);
 [[nodiscard]] std::string HmacSha256(std::string_view key, std::string_view bytes);
 /// Takes a time that does not depend on where the two differ.
-[[nodiscard]] bool ConstantTimeEquals(std::string_view a, std::string_view b);
+[[nodiscard]] bool FixedTimeEquals(std::string_view a, std::string_view b);
 [[nodiscard]] std::string RandomBytes(std::size_t count);
 
 /// AES-256 in CBC mode with PKCS7 padding; the key has 32 bytes and the vector 16.

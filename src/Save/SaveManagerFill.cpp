@@ -21,8 +21,6 @@
 namespace Qavo {
 namespace {
 
-constexpr auto FormatLabel = "1.1";
-
 std::vector<SaveIntPair> SavedHistory(const std::vector<RealmPosition>& history) {
     std::vector<SaveIntPair> saved;
     saved.reserve(history.size());
@@ -108,8 +106,12 @@ void FillStorageRing(SaveData& data) {
 }
 
 void FillCompanions(SaveData& data) {
-    for (const auto& companion : CompanionManager::Get().AllCompanions())
-        data.Companions.push_back(SavedCompanion(*companion));
+    // A restored formation stands in the order of the records, so its members share out their places in the roster
+    // in the order in which they stand.
+    const CompanionManager& roster = CompanionManager::Get();
+    auto nextMember = roster.FormationCompanions().begin();
+    for (const auto& companion : roster.AllCompanions())
+        data.Companions.push_back(SavedCompanion(roster.GetCharIndex(*companion) > 0 ? **nextMember++ : *companion));
     data.RecruitPoints = RecruitSystem::Get().RecruitPoints();
 }
 
@@ -127,7 +129,7 @@ void FillSkills(SaveData& data) {
 } // namespace
 
 void SaveManager::FillSaveData(SaveData& data) const {
-    data.Version = FormatLabel;
+    data.Version = SaveSchemaMigration::CurrentFormatLabel;
     data.SaveSchemaVersion = SaveSchemaMigration::CurrentSchemaVersion;
     data.SaveTime = UnixTimeUtc::NowSeconds();
     data.PlayerName = _playerName;

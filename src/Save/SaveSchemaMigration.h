@@ -9,6 +9,7 @@ struct SaveData;
 /// Brings a record of an earlier version up to date, and pays spirit coins for what the game no longer has.
 namespace SaveSchemaMigration {
 
+inline constexpr auto CurrentFormatLabel = "1.1";
 inline constexpr int CurrentSchemaVersion = 4;
 
 void ApplyIfNeeded(SaveData& data);

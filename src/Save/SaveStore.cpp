@@ -16,6 +16,10 @@ namespace {
 constexpr std::size_t AccountSuffixBytes = 8;
 constexpr std::size_t SnapshotsKept = 3;
 
+std::string StableFileSuffixForOpenId(std::string_view openId) {
+    return Crypto::ToHex(Crypto::Sha256(openId).substr(0, AccountSuffixBytes));
+}
+
 std::string BackupOf(const std::string& primary) {
     return primary + ".bak";
 }
@@ -36,7 +40,8 @@ void ApplyLegacySaveMigration(SaveData& data) {
     data.BgmMuted = false;
 }
 
-SaveData Decode(std::string_view bytes) {
+SaveData DeserializeSaveDataFromPath(const FileSystem& files, const std::string& path) {
+    const std::string bytes = files.Read(path);
     const std::optional<std::string> text = SaveFileCrypto::LooksLikeLegacyPlainJson(bytes)
                                                 ? SaveFileCrypto::DecodeLegacyPlain(bytes)
                                                 : SaveFileCrypto::DecryptFromBytes(bytes);
@@ -50,9 +55,7 @@ SaveData Decode(std::string_view bytes) {
 } // namespace
 
 std::string SaveStore::PrimaryFor(std::string_view openId) {
-    if (openId.empty())
-        return SaveFileName;
-    return fmt::format("save_taptap_{}.dat", Crypto::ToHex(Crypto::Sha256(openId).substr(0, AccountSuffixBytes)));
+    return openId.empty() ? SaveFileName : fmt::format("save_taptap_{}.dat", StableFileSuffixForOpenId(openId));
 }
 
 SaveStore::Payload SaveStore::Encode(const SaveData& data) {
@@ -62,17 +65,17 @@ SaveStore::Payload SaveStore::Encode(const SaveData& data) {
 void SaveStore::Write(const std::string& primary, const Payload& payload) {
     const std::scoped_lock lock(_diskWriteLock);
     if (!_writesSuspended && payload.Serial > _lastSerialWritten)
-        WriteLocked(primary, payload);
+        WritePayloadToDiskCore(primary, payload);
 }
 
 void SaveStore::Import(const std::string& primary, const Payload& payload) {
     const std::scoped_lock lock(_diskWriteLock);
     TrySaveImportSnapshot(primary);
-    WriteLocked(primary, payload);
+    WritePayloadToDiskCore(primary, payload);
     _writesSuspended = true;
 }
 
-void SaveStore::WriteLocked(const std::string& primary, const Payload& payload) {
+void SaveStore::WritePayloadToDiskCore(const std::string& primary, const Payload& payload) {
     MoveUnreadableFilesAside();
     const std::string temporary = TemporaryOf(primary);
     try {
@@ -113,8 +116,15 @@ void SaveStore::TrySaveImportSnapshot(const std::string& primary) {
         return;
     const std::string snapshot = fmt::format("{}.preimport-{}.bak", primary, UnixTimeUtc::NowSeconds());
     TryCopy(primary, snapshot);
-    // The seconds have ten digits until 2286, so the order of the names is the order of their age.
-    const std::vector<std::string> snapshots = _files.ListMatching("", primary + ".preimport-*.bak");
+    CleanupOldPreimportSnapshots(primary, snapshot);
+}
+
+void SaveStore::CleanupOldPreimportSnapshots(const std::string& primary, const std::string& latest) {
+    // The seconds have ten digits until 2286, so the order of the names is the order of their age. The latest goes
+    // last whatever its name, because the clock may have been set back.
+    std::vector<std::string> snapshots = _files.ListMatching("", primary + ".preimport-*.bak");
+    std::stable_partition(snapshots.begin(), snapshots.end(),
+                          [&latest](const std::string& name) { return name != latest; });
     for (std::size_t i = 0; i + SnapshotsKept < snapshots.size(); ++i)
         TryDelete(snapshots[i]);
 }
@@ -129,7 +139,7 @@ std::optional<SaveData> SaveStore::Load(const std::string& primary) {
     for (const std::string& path : LoadOrder(primary)) {
         try {
             if (!data && _files.Exists(path))
-                data = Decode(_files.Read(path));
+                data = DeserializeSaveDataFromPath(_files, path);
         } catch (const std::exception& error) {
             Log::Error(fmt::format("[SaveManager] {} is unreadable and will be moved aside: {}", path, error.what()));
             _unreadable.insert(path);

@@ -43,10 +43,11 @@ public:
     void DeleteShared();
 
 private:
-    void WriteLocked(const std::string& primary, const Payload& payload);
+    void WritePayloadToDiskCore(const std::string& primary, const Payload& payload);
     void TryCopy(const std::string& from, const std::string& to);
     void TryDelete(const std::string& path);
     void TrySaveImportSnapshot(const std::string& primary);
+    void CleanupOldPreimportSnapshots(const std::string& primary, const std::string& latest);
     void MoveUnreadableFilesAside();
 
     FileSystem& _files;

@@ -42,7 +42,7 @@ TransferResult<std::string_view> VerifySignature(std::string_view code) {
     const std::optional<std::string> provided = Base64UrlDecode(signature);
     if (!provided)
         return {.Error = "迁移码校验失败（签名解码失败）"};
-    if (!Crypto::ConstantTimeEquals(ComputeHmacTruncated(signedText), *provided))
+    if (!Crypto::FixedTimeEquals(ComputeHmacTruncated(signedText), *provided))
         return {.Error = "迁移码校验失败（可能被截断或篡改）"};
     return {.Value = body};
 }

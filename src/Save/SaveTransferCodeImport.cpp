@@ -169,7 +169,7 @@ SaveCompanion ToCompanion(const TransferCompanion& entry, DropList& dropped) {
 /// Everything that needs no looking up.
 SaveData ToPlainFields(const TransferPayload& payload) {
     return {
-        .Version = "1.1",
+        .Version = SaveSchemaMigration::CurrentFormatLabel,
         .SaveSchemaVersion = payload.Schema > 0 ? payload.Schema : SaveSchemaMigration::CurrentSchemaVersion,
         .TapTapOpenId = payload.Src,
         .PlayerName = payload.Name.empty() ? SaveData().PlayerName : payload.Name,

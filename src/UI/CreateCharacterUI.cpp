@@ -27,7 +27,7 @@ constexpr FloatTipStyle Tip{.Name = "CreateCharFloatTip",
 
 bool CreateCharacterUI::Show(std::function<void(const std::string&)> onNamed) {
     _onNamed = std::move(onNamed);
-    _panel = OpenTemplate(UiPrefabPaths::CreateCharacterPanel, ResolveHost(),
+    _panel = OpenTemplate(UiPrefabPaths::CreateCharacterPanel, ResolveCreateCharacterHostCanvas(),
                           UiPrefabHierarchyBind::TryCompleteCreateCharacterPanelRefs);
     if (!_panel)
         return false;
@@ -44,8 +44,8 @@ bool CreateCharacterUI::Show(std::function<void(const std::string&)> onNamed) {
         _panel->NameInput->SetCharacterLimit(MaxNameLength);
     if (_panel->ConfirmButton)
         _confirm = &_panel->ConfirmButton->GetOrAdd<Button>();
-    SetOnClick(_confirm, *this, [this] { TrySubmit(); });
-    StartRoutine(EnableInteractionWhenSafe());
+    SetOnClick(_confirm, *this, [this] { TrySubmitCreateCharacter(); });
+    StartRoutine(EnableCreatePanelInteractionWhenSafe());
     return true;
 }
 
@@ -56,7 +56,7 @@ void CreateCharacterUI::Close() {
     _submitEarliest.reset();
 }
 
-SceneObject& CreateCharacterUI::ResolveHost() const {
+SceneObject& CreateCharacterUI::ResolveCreateCharacterHostCanvas() const {
     const SceneObject* const named = Scene::Current().FindObject("Canvas");
     for (const Canvas* const canvas : {named ? named->Get<Canvas>() : nullptr, Owner().GetInParents<Canvas>(),
                                        Scene::Current().FindComponent<Canvas>()})
@@ -76,7 +76,7 @@ void CreateCharacterUI::SetLocked(bool locked) const {
     }
 }
 
-Routine CreateCharacterUI::EnableInteractionWhenSafe() {
+Routine CreateCharacterUI::EnableCreatePanelInteractionWhenSafe() {
     SetLocked(true);
     Input::Get().ClearSelection();
     for (int frame = 0; frame < LockedFrames; ++frame)
@@ -90,7 +90,7 @@ Routine CreateCharacterUI::EnableInteractionWhenSafe() {
     _submitEarliest = Time::RealNow() + SubmitGuardSeconds;
 }
 
-void CreateCharacterUI::TrySubmit() {
+void CreateCharacterUI::TrySubmitCreateCharacter() {
     if (!_submitEarliest || Time::RealNow() < *_submitEarliest)
         return;
     const std::string name = _panel->NameInput ? Trim(_panel->NameInput->GetText()) : "";

@@ -17,10 +17,10 @@ public:
     void Close();
 
 private:
-    [[nodiscard]] SceneObject& ResolveHost() const;
+    [[nodiscard]] SceneObject& ResolveCreateCharacterHostCanvas() const;
     void SetLocked(bool locked) const;
-    Routine EnableInteractionWhenSafe();
-    void TrySubmit();
+    Routine EnableCreatePanelInteractionWhenSafe();
+    void TrySubmitCreateCharacter();
 
     std::function<void(const std::string&)> _onNamed;
     Opened<CreateCharacterPanelRefs> _panel;

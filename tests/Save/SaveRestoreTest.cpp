@@ -10,6 +10,7 @@
 namespace Qavo {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 
 using SaveRestoreTest = FlowTest;
@@ -44,6 +45,17 @@ TEST_F(SaveRestoreTest, TheLargestGameSurvivesARestart) {
     Launch();
     EXPECT_TRUE(Running() == before);
     EXPECT_THAT(PartyAttributes(), testing::Pointwise(testing::FloatEq(), attributesBefore));
+}
+
+TEST_F(SaveRestoreTest, TheFormationKeepsItsOrderAndSoDoesTheBench) {
+    LaunchFrom({.Companions = {{.Name = "甲"}, {.Name = "乙"}, {.Name = "丙"}, {.Name = "丁"}, {.Name = "戊"}}});
+    for (const int joiner : {4, 0, 2})
+        ASSERT_TRUE(CompanionManager::Get().ToggleFormation(*CompanionManager::Get().AllCompanions().at(joiner)));
+
+    Launch();
+    const auto named = [](const char* name) { return testing::Pointee(testing::Field(&CompanionData::Name, name)); };
+    EXPECT_THAT(CompanionManager::Get().FormationCompanions(), ElementsAre(named("戊"), named("甲"), named("丙")));
+    EXPECT_THAT(CompanionManager::Get().AllCompanions(), ElementsAre(_, named("乙"), _, named("丁"), _));
 }
 
 TEST_F(SaveRestoreTest, AnAbsenceIsPaidAtTheRatesOfTheRestoredGame) {

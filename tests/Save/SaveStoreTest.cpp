@@ -122,6 +122,13 @@ TEST_F(SaveStoreTest, AnImportKeepsTheThreeNewestSnapshots) {
                 ElementsAre("save.dat.preimport-1700000004.bak", "save.dat.preimport-1700000005.bak",
                             "save.dat.preimport-1800000000.bak"));
     EXPECT_EQ(Files.Read("save.dat.preimport-1800000000.bak"), old);
+
+    Clock.UnixAtStart = 1'600'000'000;
+    store.Import(Primary, store.Encode({}));
+    EXPECT_THAT(Files.ListMatching("", "save.dat.preimport-*"),
+                ElementsAre("save.dat.preimport-1600000000.bak", "save.dat.preimport-1700000005.bak",
+                            "save.dat.preimport-1800000000.bak"))
+        << "a clock that was set back must not cost the game that is being replaced";
 }
 
 TEST_F(SaveStoreTest, TheFirstFormatHasNoMusicSettings) {
