@@ -11,9 +11,8 @@
 #include "UI/TopResourceBarUI.h"
 
 namespace Qavo {
-namespace {
 
-void RegisterComponents() {
+void RegisterSceneComponents() {
     RegisterComponent<TapTapLoginManager>("TapTapLoginManager");
     RegisterComponent<GameInitializer>("GameInitializer");
     RegisterComponent<CompanionPanelUI>("CompanionPanelUI");
@@ -23,10 +22,8 @@ void RegisterComponents() {
     RegisterComponent<UnitSlotUI>("UnitSlotUI");
 }
 
-} // namespace
-
 void LoadMainScene() {
-    RegisterComponents();
+    RegisterSceneComponents();
     Scene::Current().Load(*ReadTemplate("Scenes/Main.xml"));
     NativePrivacySyncAndroid::SyncAfterSceneLoad();
 }

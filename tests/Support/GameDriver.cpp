@@ -2,10 +2,10 @@
 
 #include "Engine/Strings.h"
 #include "Engine/Ui/Control.h"
-#include "Engine/Ui/Input.h"
 #include "Engine/Ui/Text.h"
 #include "Flow/MainScene.h"
 #include "Platform/OffscreenDisplay.h"
+#include "Support/OnScreen.h"
 
 #include <fmt/core.h>
 
@@ -14,32 +14,8 @@
 namespace Qavo {
 namespace {
 
-/// Between the driver's points, which run down, and the engine's, which run up.
-Vec2 Flipped(Vec2 point) {
-    return {point.X, ReferenceSize.Y - point.Y};
-}
-
-Box VisiblePart(const PlacedWidget& widget) {
-    return widget.Where.Bounds().Intersection(widget.State.Clip);
-}
-
-bool IsVisible(const PlacedWidget& widget) {
-    return widget.State.Tint.A > 0 && !VisiblePart(widget).IsEmpty();
-}
-
 bool PathEndsWith(const SceneObject& object, std::string_view path) {
     return path.ends_with(object.Name()) && ('/' + object.Path()).ends_with('/' + std::string(path));
-}
-
-/// A point of `area` where `accepts` the hit: the middle if it can be, as a backdrop shows only at its edges.
-template <class Accepts>
-std::optional<Vec2> PointIn(const Box& area, const std::vector<PlacedWidget>& widgets, const Accepts& accepts) {
-    constexpr float Fractions[] = {0.5f, 0.25f, 0.75f, 0.02f, 0.98f};
-    for (const float y : Fractions)
-        for (const float x : Fractions)
-            if (const Vec2 point = area.Min + area.Size() * Vec2{x, y}; accepts(Input::HitTest(point, widgets)))
-                return point;
-    return std::nullopt;
 }
 
 } // namespace

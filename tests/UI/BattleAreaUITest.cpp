@@ -9,6 +9,7 @@
 #include "Support/Fights.h"
 #include "Support/MainScreenTest.h"
 #include "Support/Party.h"
+#include "Support/ScreenFaults.h"
 
 namespace Qavo {
 namespace {
@@ -264,8 +265,7 @@ TEST_F(BattleAreaUITest, EveryLabelFitsInALateFightOfSixAgainstSix) {
     Tap("CaveBtn");
     for (int look = 0; look < 40; ++look) {
         Wait(0.25);
-        for (const Label& label : Labels())
-            ASSERT_TRUE(label.Source->FitsItsRectangle()) << label.Path << ": " << label.Shown;
+        ASSERT_THAT(FindScreenFaults(*Find("Canvas")), IsEmpty());
     }
 }
 

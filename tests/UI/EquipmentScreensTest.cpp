@@ -12,6 +12,7 @@
 #include "Support/GearTest.h"
 #include "Support/LateGame.h"
 #include "Support/Party.h"
+#include "Support/ScreenFaults.h"
 #include "UI/EquipmentTooltip.h"
 
 namespace Qavo {
@@ -56,10 +57,10 @@ protected:
     void ExpectRoomForEveryText(std::string_view popup) {
         RunFrames(2);
         const SceneObject& root = *Find(popup);
+        EXPECT_EQ(FindScreenFaults(root), Texts{});
         for (const Label& label : Labels()) {
             if (label.Source->Owner().IsUnder(root)) {
                 EXPECT_LE(label.Source->PreferredHeight(), label.Source->Owner().Size().Y) << label.Path;
-                EXPECT_TRUE(label.Source->FitsItsRectangle()) << label.Path;
             }
         }
     }

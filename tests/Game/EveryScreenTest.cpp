@@ -1,0 +1,147 @@
+#include "Combat/CombatManager.h"
+#include "Engine/Scene.h"
+#include "Engine/Ui/ScrollView.h"
+#include "Equipment/EquipmentManager.h"
+#include "Support/GameTest.h"
+#include "Support/LateGame.h"
+#include "Support/ScreenFaults.h"
+#include "Support/ScreenRoutes.h"
+#include "Support/TemplateWatch.h"
+
+#include <gmock/gmock.h>
+
+namespace Qavo {
+namespace {
+
+using testing::IsEmpty;
+
+/// A longer list is looked at in that many places.
+constexpr float MostPages = 12;
+
+class EveryScreenTest : public GameTest {
+protected:
+    void VisitEveryScreen(std::string_view playerName, void (*grow)()) {
+        Begin();
+        Wait(1.5);
+        Inspect("CreateCharPanel");
+        Tap("CreateCharPanel/Input");
+        Type(playerName);
+        Tap("CreateCharPanel/Confirm");
+        grow();
+        FurnishForRoutes();
+
+        Begin(8 * 3600);
+        Wait(1);
+        Inspect("OfflineRewardPopup");
+        for (const ScreenRoute& route : ScreenRoutes()) {
+            ReturnToMainScreen(*this);
+            Follow(*this, route);
+            Inspect(route.Screen);
+        }
+        ReturnToMainScreen(*this);
+        VisitPieceForBareSlot();
+        VisitVictory();
+        VisitImportResults();
+        VisitSpareParts();
+
+        EXPECT_THAT(_templates.NeverShown(), IsEmpty());
+        for (const std::string& fault : _faults)
+            ADD_FAILURE() << fault;
+    }
+
+private:
+    void Begin(double secondsAway = 0, const std::function<void()>& prepare = [] {}) {
+        Quit();
+        Clock.Elapsed += secondsAway;
+        prepare();
+        Start();
+        _templates.WatchThisRun();
+        Launch();
+    }
+
+    void Inspect(std::string_view path) {
+        const SceneObject* const screen = Find(path);
+        ASSERT_TRUE(screen) << path << " did not open";
+        NoteFaults(*screen);
+        std::vector<ScrollView*> lists;
+        for (const PlacedWidget& widget : PlaceWidgets())
+            if (auto* const list = dynamic_cast<ScrollView*>(widget.Source); list && list->Owner().IsUnder(*screen))
+                lists.push_back(list);
+        for (ScrollView* const list : lists) {
+            const float page = std::max(list->Viewport().Size().Y, list->MaxOffset() / MostPages);
+            for (float offset = 0; offset < list->MaxOffset(); offset += page) {
+                list->ScrollTo(offset + page);
+                RunFrame();
+                NoteFaults(*screen);
+            }
+        }
+    }
+
+    void NoteFaults(const SceneObject& screen) {
+        for (std::string& fault : FindScreenFaults(screen))
+            _faults.insert(std::move(fault));
+    }
+
+    /// The only tooltip with action buttons.
+    void VisitPieceForBareSlot() {
+        std::ignore = EquipmentManager::Get().Unequip(EquipmentSlot::Weapon);
+        Follow(*this, {.Taps = {"CharSlot_0", "EquipSlot_3", "EquipmentPickerCell_0"}});
+        Inspect("EquipmentTooltipPanel");
+        ReturnToMainScreen(*this);
+    }
+
+    void VisitVictory() {
+        Tap("ChallengeBtn");
+        for (int frame = 0; frame < 600 && !Find("VictoryPopup"); ++frame) {
+            for (const auto& enemy : CombatManager::Get().GetEnemyUnits())
+                enemy->CurrentHP = 0;
+            RunFrame(0.1);
+        }
+        RunFrame();
+        Inspect("VictoryPopup");
+        Wait(4);
+    }
+
+    void VisitImportResults() {
+        for (const char* control : {"SettingsBtn", "ExportSaveCodeButton", "ImportSaveCodeButton", "CodeInput"})
+            Tap(control);
+        Type("x");
+        Tap("ConfirmBtn");
+        Inspect("SaveTransferImportFailPopup");
+        for (const char* control : {"CloseBtn", "PasteBtn", "ConfirmBtn"})
+            Tap(control);
+        Inspect("SaveTransferImportSuccessPopup");
+    }
+
+    /// Three templates are used only where the scene or another template lacks an element.
+    void VisitSpareParts() {
+        Begin(0, [this] {
+            Rename("Scenes/Main.xml", "LingBiExchangeBtn", "Unused\" active=\"false");
+            Rename("UI/Prefabs/EquipmentTooltipPanel.xml", "SocketRow{i}", "Unused\" active=\"false");
+            Rename("UI/Prefabs/EquipmentTooltipPanel.xml", "Action{i}", "Unused\" active=\"false");
+        });
+        Wait(1);
+        ReturnToMainScreen(*this);
+        Inspect("TopResourceBar");
+        VisitPieceForBareSlot();
+    }
+
+    void Rename(const std::string& file, std::string_view name, std::string_view newName) {
+        std::string xml = Assets.Read(file);
+        Assets.Write(file, xml.replace(xml.find(name), name.size(), newName));
+    }
+
+    TemplateWatch _templates;
+    std::set<std::string> _faults;
+};
+
+TEST_F(EveryScreenTest, IsSoundInANewGame) {
+    VisitEveryScreen("云", [] {});
+}
+
+TEST_F(EveryScreenTest, IsSoundAtItsFullest) {
+    VisitEveryScreen("太上忘情逍遥道尊", BuildLateGame);
+}
+
+} // namespace
+} // namespace Qavo
