@@ -50,7 +50,8 @@ protected:
     }
 
 private:
-    void Begin(double secondsAway = 0, const std::function<void()>& prepare = [] {}) {
+    void Begin(
+        double secondsAway = 0, const std::function<void()>& prepare = [] {}) {
         Quit();
         Clock.Elapsed += secondsAway;
         prepare();
@@ -99,7 +100,6 @@ private:
         }
         RunFrame();
         Inspect("VictoryPopup");
-        Wait(4);
     }
 
     void VisitImportResults() {

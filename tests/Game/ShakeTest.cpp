@@ -96,7 +96,8 @@ protected:
         if (const std::string after = Progress(); hasGame && !isImporting && secondsAway == 0 && after != before) {
             const auto same = std::ranges::mismatch(before, after).in1 - before.begin();
             const std::size_t from = std::max<std::ptrdiff_t>(same - 100, 0);
-            throw std::runtime_error("a restart turned " + before.substr(from, 200) + " into " + after.substr(from, 200));
+            throw std::runtime_error("a restart turned " + before.substr(from, 200) + " into " +
+                                     after.substr(from, 200));
         }
     }
 

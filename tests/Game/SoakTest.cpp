@@ -8,9 +8,8 @@
 #include "Support/RandomPlayer.h"
 #include "Support/ScreenRoutes.h"
 
-#include <malloc.h>
-
 #include <iostream>
+#include <malloc.h>
 
 namespace Qavo {
 namespace {
@@ -33,8 +32,8 @@ struct Census {
     }
 };
 
-/// One run, in which a player comes by every two minutes, taps about and leaves some screen open. QAVO_SOAK_MINUTES=1440
-/// makes it a whole day.
+/// One run, in which a player comes by every two minutes, taps about and leaves some screen open.
+/// QAVO_SOAK_MINUTES=1440 makes it a whole day.
 class SoakTest : public GameTest {
 protected:
     void Play(RandomPlayer& player, int minutes) {

@@ -12,9 +12,24 @@ namespace {
 
 constexpr double LongFrameSeconds = 0.3;
 
-constexpr std::string_view Typings[]{
-    "0", "1", "7", "25", "999", "-1", "2147483648", "9223372036854775807", "99999999999999999999999", " ", "\n", "青云",
-    "<color=#f00>{}{0}%s", "😀\xff", "QAVO1.", "803716552", "9385", "内部校验码3071"};
+constexpr std::string_view Typings[]{"0",
+                                     "1",
+                                     "7",
+                                     "25",
+                                     "999",
+                                     "-1",
+                                     "2147483648",
+                                     "9223372036854775807",
+                                     "99999999999999999999999",
+                                     " ",
+                                     "\n",
+                                     "青云",
+                                     "<color=#f00>{}{0}%s",
+                                     "😀\xff",
+                                     "QAVO1.",
+                                     "803716552",
+                                     "9385",
+                                     "内部校验码3071"};
 constexpr Key Keys[]{Key::Backspace, Key::Delete, Key::Left,  Key::Right,    Key::Home,
                      Key::End,       Key::Enter,  Key::Paste, Key::SelectAll};
 constexpr double PauseSeconds[]{0, 2, 90, 4000, 300'000};

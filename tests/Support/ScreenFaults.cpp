@@ -35,8 +35,8 @@ std::string FindFault(const PlacedWidget& control, const std::vector<PlacedWidge
 
     const auto isOwn = [&](Input::Hit hit) { return hit.Object == &control.Source->Owner(); };
     // A backdrop is meant to be tapped around its dialog.
-    const bool isReached = area == WholeScreen ? PointIn(area, widgets, isOwn).has_value()
-                                               : isOwn(Input::HitTest(area.Center(), widgets));
+    const bool isReached =
+        area == WholeScreen ? PointIn(area, widgets, isOwn).has_value() : isOwn(Input::HitTest(area.Center(), widgets));
     return isReached ? "" : "is not reached by a tap";
 }
 

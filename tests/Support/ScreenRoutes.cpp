@@ -22,7 +22,8 @@ constexpr int MostSteps = 16;
 constexpr std::int64_t FateForDraws = 5000;
 
 /// The controls by which a player would leave a screen, the most obvious first.
-constexpr std::string_view Exits[]{"Close", "BtnClose", "CloseBtn", "Cancel", "BtnCancel", "CancelBtn", "Action1", "Ok", "RestartBtn"};
+constexpr std::string_view Exits[]{"Close",     "BtnClose", "CloseBtn", "Cancel",    "BtnCancel",
+                                   "CancelBtn", "Action1",  "Ok",       "RestartBtn"};
 
 std::shared_ptr<EquipmentInstance> MakeWeapon() {
     return std::make_shared<EquipmentInstance>(
