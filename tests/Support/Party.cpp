@@ -117,7 +117,7 @@ void BuildParty(const PartyPlan& plan) {
 
 PartyPlan TypicalParty(RealmPosition realm) {
     return {.Realm = realm,
-            .Companions = {"天璇剑圣", "紫霄雷帝", "九天玄女", "青云剑仙", "星辰术士"},
+            .Companions = {"九幽魔尊", "麒麟圣兽", "苍龙武神", "乾州太岁", "天璇剑圣"},
             .Skills = TypicalSkills(realm.Major),
             .Gear = EquipmentQuality::Treasure};
 }
