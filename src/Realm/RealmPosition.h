@@ -9,6 +9,7 @@ struct RealmPosition {
     int Major = 0;
     int Minor = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it flags the compiler's own comparison with 0.
     auto operator<=>(const RealmPosition&) const = default;
 };
 
