@@ -9,13 +9,13 @@
 #include "Save/SaveBridge.h"
 #include "Save/SaveData.h"
 #include "SpiritRoot/SpiritRootSystem.h"
+#include "Support/Shorthand.h"
 #include "Support/WorldTest.h"
 
 namespace Qavo {
 namespace {
 
 using enum FiveElement;
-using Texts = std::vector<std::string>;
 
 constexpr int Hour = 3600;
 constexpr int Day = 24 * Hour;

@@ -1,5 +1,6 @@
 #include "Skill/SkillDatabase.h"
 #include "Support/ArenaTest.h"
+#include "Support/Shorthand.h"
 
 namespace Qavo {
 namespace {
@@ -11,7 +12,6 @@ protected:
     SkillCastTest() { Reset(); }
 
     void Reset() { Enter({"拾荒少年", "流浪剑客", "山野猎人"}, 3); }
-    static const SkillData& Skill(std::string_view id) { return *SkillDatabase::FindById(id); }
 
     template <class T>
     static std::vector<T> Of(const UnitList& side, T CombatUnit::*field) {

@@ -4,6 +4,7 @@
 #include "Inventory/InventoryManager.h"
 #include "Realm/RealmManager.h"
 #include "Skill/SkillManager.h"
+#include "Support/Shorthand.h"
 #include "Support/WorldTest.h"
 
 #include <limits>
@@ -25,8 +26,7 @@ class CompanionTest : public WorldTest {
 protected:
     /// In the first realm the first level all but always fails, and the last always succeeds.
     CompanionTest() {
-        for (const std::string& path : Resources::ListXml("Realms"))
-            Assets.Delete(path);
+        DeleteRealmRecords(Assets);
         std::string levels = R"(<Level cultivation="4000" successRate="1e-9" failureLossRate="0.1"/>)";
         for (int level = 1; level < RealmManager::LevelsPerRealm; ++level)
             levels += R"(<Level cultivation="500" successRate="1"/>)";

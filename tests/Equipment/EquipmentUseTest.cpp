@@ -5,6 +5,7 @@
 #include "Equipment/EquipmentRefineManager.h"
 #include "Equipment/GemSystem.h"
 #include "Support/GearTest.h"
+#include "Support/Shorthand.h"
 
 namespace Qavo {
 namespace {
@@ -16,11 +17,10 @@ class EquipmentUseTest : public GearTest {
 protected:
     static EquipmentManager& Worn() { return EquipmentManager::Get(); }
     static GemSystem& Gems() { return GemSystem::Get(); }
-    static float Attack() { return AttributeSystem::Get().GetValue(AttributeType::PhysicalAttack); }
 
     /// 80 physical attack, and affixes of 1, 2, 3... more.
     static Piece Sword(int affixCount) {
-        const Piece sword = MakePiece(Weapon);
+        Piece sword = MakePiece(Weapon);
         sword->Affixes.clear();
         for (int i = 1; i <= affixCount; ++i)
             sword->Affixes.push_back({AffixPool::FindAffixBySaveName("物理攻击"), static_cast<float>(i)});
@@ -38,14 +38,14 @@ TEST_F(EquipmentUseTest, AWornPieceCountsOnceAndLeavesNothingBehind) {
 
     ASSERT_TRUE(Worn().Equip(sword, Weapon));
     ASSERT_TRUE(Worn().Equip(sword, Weapon));
-    EXPECT_EQ(Attack(), 80 + 3 + 70);
+    EXPECT_EQ(PlayerAttack(), 80 + 3 + 70);
     EXPECT_EQ(sword->RegisteredModifierIds.size(), 6U);
     EXPECT_EQ(sword->RegisteredModifierIds.back(), "Gem_" + sword->UniqueId + "_S2");
 
     ASSERT_TRUE(Worn().Equip(Sword(0), Weapon));
-    EXPECT_EQ(Attack(), 80);
+    EXPECT_EQ(PlayerAttack(), 80);
     Worn().StripAllEquipmentForLoad();
-    EXPECT_EQ(Attack(), 0);
+    EXPECT_EQ(PlayerAttack(), 0);
     EXPECT_FALSE(Worn().Unequip(Weapon));
     EXPECT_EQ(_changes.Count, 3);
 }
@@ -58,7 +58,7 @@ TEST_F(EquipmentUseTest, EnhancingCostsCoinsUpToTheTopLevel) {
     EXPECT_FALSE(Worn().Enhance(*sword, 101));
     EXPECT_TRUE(Worn().Enhance(*sword, 30));
     EXPECT_FALSE(Worn().Enhance(*sword, 30));
-    EXPECT_EQ(Attack(), 120);
+    EXPECT_EQ(PlayerAttack(), 120);
     EXPECT_EQ(EconomyManager::Get().LingBi(), 70);
 }
 
@@ -66,18 +66,18 @@ TEST_F(EquipmentUseTest, APieceTakesOneGemOfAKindAndOnlyAWornOneRaisesThePlayer)
     const Piece worn = Sword(0);
     ASSERT_TRUE(Worn().Equip(worn, Weapon));
     EXPECT_TRUE(Gems().SocketGem(*Sword(0), 0, Gem("patk_4"), false));
-    EXPECT_EQ(Attack(), 80);
+    EXPECT_EQ(PlayerAttack(), 80);
 
     const EventSpy sheetChanges(Events::AttributeChanged);
     const EventSpy gemChanges(Events::GemChanged);
     EXPECT_TRUE(Gems().SocketGem(*worn, 1, Gem("patk_1"), false));
     EXPECT_EQ(sheetChanges.Count, 1);
-    EXPECT_EQ(Attack(), 150);
+    EXPECT_EQ(PlayerAttack(), 150);
     for (const auto& [socket, id] : {std::pair{0, "patk_2"}, {1, "matk_1"}, {-1, "matk_1"}, {3, "matk_1"}})
         EXPECT_FALSE(Gems().SocketGem(*worn, socket, Gem(id), false)) << socket;
     EXPECT_FALSE(Gems().UnsocketGem(*worn, 0, false));
     EXPECT_EQ(Gems().UnsocketGem(*worn, 1, false), "patk_1");
-    EXPECT_EQ(Attack(), 80);
+    EXPECT_EQ(PlayerAttack(), 80);
     EXPECT_EQ(gemChanges.Count, 2);
 
     EXPECT_EQ(GemSystem::Synthesize(Gem("matk_3")), &Gem("matk_4"));
@@ -127,7 +127,7 @@ TEST_F(EquipmentUseTest, ARefineKeepsTheLockedAffixesInFrontAndUpdatesTheWearer)
     ASSERT_EQ(sword->Affixes.size(), 5U);
     EXPECT_EQ(sword->Affixes[0], before[3]);
     EXPECT_EQ(sword->Affixes[1], before[0]);
-    EXPECT_LT(Attack(), 1000);
+    EXPECT_LT(PlayerAttack(), 1000);
     EXPECT_EQ(Ring().UsedSlots(), 0);
     EXPECT_EQ(_changes.Count, 1 + 2);
 }

@@ -5,6 +5,7 @@
 #include "SDK/TapTapLoginGate.h"
 #include "Save/SaveBridge.h"
 #include "Support/FlowTest.h"
+#include "Support/Shorthand.h"
 
 #include <gmock/gmock.h>
 
@@ -16,7 +17,6 @@ using testing::ElementsAre;
 class GameInitializerTest : public FlowTest {
 protected:
     static int StageIndex() { return SaveBridge::Get().CurrentStageIndex; }
-    static CombatManager& Combat() { return CombatManager::Get(); }
     static std::string NameOfStage(int index) { return StageCalculator::GetStage(index)->StageName; }
 
     static void MakeInvincible() {

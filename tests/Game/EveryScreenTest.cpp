@@ -6,6 +6,7 @@
 #include "Support/LateGame.h"
 #include "Support/ScreenFaults.h"
 #include "Support/ScreenRoutes.h"
+#include "Support/Shorthand.h"
 #include "Support/TemplateWatch.h"
 
 #include <gmock/gmock.h>
@@ -94,8 +95,7 @@ private:
     void VisitVictory() {
         Tap("ChallengeBtn");
         for (int frame = 0; frame < 600 && !Find("VictoryPopup"); ++frame) {
-            for (const auto& enemy : CombatManager::Get().GetEnemyUnits())
-                enemy->CurrentHP = 0;
+            StrikeDownEnemies();
             RunFrame(0.1);
         }
         RunFrame();

@@ -15,6 +15,7 @@
 #include "Support/LateGame.h"
 #include "Support/RandomPlayer.h"
 #include "Support/ScreenRoutes.h"
+#include "Support/Shorthand.h"
 #include "Support/TemplateWatch.h"
 
 #include <algorithm>
@@ -47,8 +48,7 @@ void CheckBalances() {
 
 /// The running game, without what changes merely because it is loaded later.
 std::string Progress() {
-    SaveData data = SaveManager::Get().BuildCurrentSaveData();
-    data.SaveTime = data.LastCaveCheckpointUtcUnix = data.LastCaveReliableUtcUnix = 0;
+    SaveData data = WithoutTimes(SaveManager::Get().BuildCurrentSaveData());
     data.Cultivation = 0;
     data.LingBi = data.CurrentLingQi = 0;
     return SaveJson::Write(data);

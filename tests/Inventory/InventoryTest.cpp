@@ -3,6 +3,7 @@
 #include "Save/SaveData.h"
 #include "Skill/SkillDatabase.h"
 #include "Support/GearTest.h"
+#include "Support/Shorthand.h"
 
 #include <limits>
 
@@ -23,8 +24,6 @@ protected:
             counts.push_back(Ring().Slots()[index].Count);
         return counts;
     }
-
-    static std::int64_t Coins() { return EconomyManager::Get().LingBi(); }
 
     EventSpy<> _changes{Events::InventoryChanged};
 };

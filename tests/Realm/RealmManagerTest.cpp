@@ -3,6 +3,7 @@
 #include "Attribute/AttributeSystem.h"
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
+#include "Support/Shorthand.h"
 #include "Support/WorldTest.h"
 
 #include <limits>
@@ -12,14 +13,9 @@ namespace {
 
 class RealmManagerTest : public WorldTest {
 protected:
-    void RemoveRecords() {
-        for (const std::string& path : Resources::ListXml("Realms"))
-            Assets.Delete(path);
-    }
-
     /// Three realms, in files whose names are out of order. In the second, the first two levels all but always fail.
     RealmManager& ShortLadder() {
-        RemoveRecords();
+        DeleteRealmRecords(Assets);
         Assets.Write("Realms/c.xml", R"(<Realm name="凡人" major="FanRen"><Level successRate="0.01"/></Realm>)");
         Assets.Write("Realms/b.xml", R"(<Realm name="炼气" major="LianQi" pointsPerLevel="3" pointsOnEntry="7">
             <Bonus attribute="MaxHP" value="10"/>
@@ -67,7 +63,7 @@ TEST_F(RealmManagerTest, TheGamesLadderIsWholeAndTakes190Breakthroughs) {
 }
 
 TEST_F(RealmManagerTest, WithoutRecordsEveryNumberHasAFallback) {
-    RemoveRecords();
+    DeleteRealmRecords(Assets);
     RealmManager& realm = RealmManager::Get();
     EXPECT_EQ(Log.TakeErrors().size(), 1U);
 

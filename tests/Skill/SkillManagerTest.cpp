@@ -7,6 +7,7 @@
 #include "Realm/RealmManager.h"
 #include "Skill/CompanionSkillsDefinitions.h"
 #include "Skill/SkillDatabase.h"
+#include "Support/Shorthand.h"
 #include "Support/WorldTest.h"
 
 namespace Qavo {
@@ -16,14 +17,10 @@ using enum AttributeType;
 
 class SkillManagerTest : public WorldTest {
 protected:
-    static const SkillData& Skill(std::string_view id) { return *SkillDatabase::FindById(id); }
-
     const SkillData& Learned(std::string_view id) {
         Skills.ForceLearnSkill(Skill(id));
         return Skill(id);
     }
-
-    static void ReachRealm(int major) { RealmManager::Get().RestoreState(major, 1, 0, {}); }
 
     static CompanionData& Join(const std::string& name, const std::string& passiveId) {
         const auto companion = std::make_shared<CompanionData>();

@@ -4,6 +4,7 @@
 #include "Combat/DamageDisplayArgs.h"
 #include "Support/Fights.h"
 #include "Support/Party.h"
+#include "Support/Shorthand.h"
 #include "Support/WorldTest.h"
 
 #include <gmock/gmock.h>
@@ -13,7 +14,6 @@ namespace Qavo {
 /// A real fight, stopped before its first turn, between units of round numbers and no luck.
 class ArenaTest : public WorldTest {
 protected:
-    static CombatManager& Combat() { return CombatManager::Get(); }
     static CombatUnit& Ally(int charIndex) { return *Combat().GetPlayerUnits().at(charIndex); }
     static CombatUnit& Enemy(int index) { return *Combat().GetEnemyUnits().at(index); }
 

@@ -2,6 +2,7 @@
 
 #include "Save/SaveJson.h"
 #include "Support/GameTest.h"
+#include "Support/Shorthand.h"
 #include "UI/SettingsPanelUI.h"
 
 namespace Qavo {
@@ -10,7 +11,7 @@ namespace Qavo {
 class SettingsTest : public GameTest {
 protected:
     void SetUp() override {
-        Files.Write("save.dat", SaveJson::Write({.SaveSchemaVersion = 4, .PlayerName = "旧角色"}));
+        Files.Write("save.dat", BareSave("旧角色"));
         Launch();
     }
 

@@ -6,6 +6,7 @@
 #include "Save/SaveJson.h"
 #include "Support/GameTest.h"
 #include "Support/GearTest.h"
+#include "Support/Shorthand.h"
 
 namespace Qavo {
 
@@ -13,13 +14,12 @@ namespace Qavo {
 class TradeTest : public WithGear<GameTest> {
 protected:
     void SetUp() override {
-        Files.Write("save.dat", SaveJson::Write({.SaveSchemaVersion = 4, .PlayerName = "青云"}));
+        Files.Write("save.dat", BareSave("青云"));
         Launch();
         Time::SetScale(0);
         EconomyManager::Get().SetLingBi(0);
     }
 
-    static std::int64_t Coins() { return EconomyManager::Get().LingBi(); }
     static int Held(const ItemData& item) { return Ring().GetTotalCountOfItem(item.Id); }
 
     void TapEach(std::initializer_list<std::string_view> paths) {

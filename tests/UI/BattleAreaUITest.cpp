@@ -10,6 +10,7 @@
 #include "Support/MainScreenTest.h"
 #include "Support/Party.h"
 #include "Support/ScreenFaults.h"
+#include "Support/Shorthand.h"
 
 namespace Qavo {
 namespace {
@@ -22,7 +23,6 @@ class BattleAreaUITest : public MainScreenTest {
 protected:
     void SetUp() override { LaunchNewCharacter(); }
 
-    static CombatManager& Combat() { return CombatManager::Get(); }
     static const CombatUnit* Ally(int index) { return Combat().GetPlayerUnits().at(index).get(); }
     static const CombatUnit* Enemy(int index) { return Combat().GetEnemyUnits().at(index).get(); }
 
@@ -40,8 +40,7 @@ protected:
     }
 
     void WinTheFight() {
-        for (const auto& enemy : Combat().GetEnemyUnits())
-            enemy->CurrentHP = 0;
+        StrikeDownEnemies();
         while (Combat().CurrentState() == BattleState::InProgress)
             RunFrame();
     }
@@ -51,6 +50,7 @@ protected:
 
     std::vector<std::pair<std::string, LayoutRect>> Cards(std::string_view side) const {
         std::vector<std::pair<std::string, LayoutRect>> cards;
+        cards.reserve(Find(side)->ChildCount());
         for (int i = 0; i < Find(side)->ChildCount(); ++i)
             cards.emplace_back(Find(side)->Child(i).Name(), Find(side)->Child(i).Rect());
         return cards;

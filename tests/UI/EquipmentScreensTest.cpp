@@ -13,13 +13,13 @@
 #include "Support/LateGame.h"
 #include "Support/Party.h"
 #include "Support/ScreenFaults.h"
+#include "Support/Shorthand.h"
 #include "UI/EquipmentTooltip.h"
 
 namespace Qavo {
 namespace {
 
 using enum EquipmentSlot;
-using Texts = std::vector<std::string>;
 
 class EquipmentScreensTest : public WithGear<GameTest> {
 protected:
@@ -32,7 +32,6 @@ protected:
     static SceneObject& Host() { return *Scene::Current().FindObject("CompanionPanel"); }
     static CompanionData& Companion() { return *CompanionManager::Get().FormationCompanions().front(); }
     static Piece WornWeapon() { return EquipmentManager::Get().GetEquipment(Weapon); }
-    static float Attack() { return AttributeSystem::Get().GetValue(AttributeType::PhysicalAttack); }
     static void PutGem(int index, std::string_view id) { Put(index, ItemDatabase::CreateGemItem(Gem(id)), 1); }
 
     static Piece Wear(Piece piece, CompanionData* companion = nullptr) {
@@ -159,12 +158,12 @@ TEST_F(EquipmentScreensTest, SocketsOneGemOfAKindForTheNextFightAndTheNextRun) {
     PutGem(1, "patk_1");
     PutGem(2, "patk_2");
     PutGem(3, "hp_1");
-    const float bare = Attack();
+    const float bare = PlayerAttack();
     OpenWornWeapon();
     Tap("SocketRow0");
     Tap("GemCell0");
     EXPECT_EQ(TextOf("SocketRow0"), "  孔1: 1级物理攻击宝石 +70");
-    EXPECT_GT(Attack(), bare);
+    EXPECT_GT(PlayerAttack(), bare);
 
     Tap("SocketRow1");
     EXPECT_EQ(TextOf("GemCell0/Stat"), "+500\n生命上限");
@@ -174,7 +173,7 @@ TEST_F(EquipmentScreensTest, SocketsOneGemOfAKindForTheNextFightAndTheNextRun) {
     Tap("Unsocket");
     EXPECT_EQ(Ring().GetTotalCountOfItem("gem_hp_1"), 1);
 
-    const float socketed = Attack();
+    const float socketed = PlayerAttack();
     EventSpy startsAndEnds(Events::CombatBattleLayoutReset);
     for (int second = 0; second < 120 && startsAndEnds.Count < 2; ++second)
         Wait(1);
@@ -183,7 +182,7 @@ TEST_F(EquipmentScreensTest, SocketsOneGemOfAKindForTheNextFightAndTheNextRun) {
     Relaunch();
     Wait(1);
     EXPECT_EQ(WornWeapon()->GemSockets, (std::array<std::string, 3>{"patk_1", "", ""}));
-    EXPECT_FLOAT_EQ(Attack(), socketed);
+    EXPECT_FLOAT_EQ(PlayerAttack(), socketed);
 }
 
 TEST_F(EquipmentScreensTest, ACompanionsGemsAndRollsShowInItsFiguresAndLeaveThePlayerAlone) {
@@ -192,7 +191,7 @@ TEST_F(EquipmentScreensTest, ACompanionsGemsAndRollsShowInItsFiguresAndLeaveTheP
     Wear(sword, &Companion());
     PutGem(1, "patk_4");
     Put(2, ItemDatabase::ReforgeStone, 1);
-    const float before = Attack();
+    const float before = PlayerAttack();
     Tap("CharSlot_1");
     OpenWornWeapon();
     Tap("SocketRow2");
@@ -204,7 +203,7 @@ TEST_F(EquipmentScreensTest, ACompanionsGemsAndRollsShowInItsFiguresAndLeaveTheP
     EXPECT_NE(TextOf("AtkText"), socketed);
     EXPECT_EQ(sword->GemSockets[2], "patk_4");
     EXPECT_EQ(sword->RefineCount, 1);
-    EXPECT_EQ(Attack(), before);
+    EXPECT_EQ(PlayerAttack(), before);
 }
 
 TEST_F(EquipmentScreensTest, RefiningKeepsLockedAffixesAndEveryRollClearsTheLocks) {

@@ -1,15 +1,14 @@
 #include "Support/MainScreenTest.h"
+#include "Support/Shorthand.h"
 
 namespace Qavo {
 namespace {
 
-using Names = std::vector<std::string>;
-
 class FunctionBarUITest : public MainScreenTest {
 protected:
     /// The open panels and the lit buttons.
-    Names OpenThings() const {
-        Names open;
+    Texts OpenThings() const {
+        Texts open;
         for (const char* name :
              {"CompanionPanel", "InventoryPanel", "MarketPanel", "CavePanel", "XianYuanMallPanel",
               "CompanionBtn/Active", "InventoryBtn/Active", "MarketBtn/Active", "CaveBtn/Active", "XianYuanBtn/Active"})
@@ -21,8 +20,8 @@ protected:
 
 TEST_F(FunctionBarUITest, EachButtonLeadsToItsOwnPanelAndFromThereToNone) {
     LaunchNewCharacter();
-    EXPECT_EQ(OpenThings(), (Names{"CompanionPanel", "CompanionBtn/Active"}));
-    const std::pair<const char*, Names> steps[]{
+    EXPECT_EQ(OpenThings(), (Texts{"CompanionPanel", "CompanionBtn/Active"}));
+    const std::pair<const char*, Texts> steps[]{
         {"InventoryBtn", {"InventoryPanel", "InventoryBtn/Active"}},
         {"MarketBtn", {"MarketPanel", "MarketBtn/Active"}},
         {"CaveBtn", {"CavePanel", "CaveBtn/Active"}},
@@ -49,7 +48,7 @@ TEST_F(FunctionBarUITest, AMissingMallButtonIsMadeFromTheCaveButton) {
     EXPECT_NEAR(mall.Min.X, 0.803f * 1080, 0.1f);
     EXPECT_NEAR(mall.Max.X, 0.985f * 1080, 0.1f);
     Tap("XianYuanBtn");
-    EXPECT_EQ(OpenThings(), Names{"XianYuanMallPanel"});
+    EXPECT_EQ(OpenThings(), Texts{"XianYuanMallPanel"});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Realm/RealmManager.h"
 #include "Skill/SkillDatabase.h"
 #include "Skill/SkillManager.h"
+#include "Support/Shorthand.h"
 #include "Support/TradeTest.h"
 
 namespace Qavo {
@@ -17,7 +18,6 @@ using enum EquipmentSlot;
 class InventoryUITest : public TradeTest {
 protected:
     static std::string Cell(int index) { return "InventoryItemCell_" + std::to_string(index); }
-    static void ReachRealm(int major) { RealmManager::Get().RestoreState(major, 1, 0, {}); }
     static Piece Worn() { return EquipmentManager::Get().GetEquipment(Weapon); }
 
     static Piece Wear(Piece piece) {

@@ -10,6 +10,7 @@
 #include "Support/LateGame.h"
 #include "Support/ScriptedSdk.h"
 #include "Support/SettingsTest.h"
+#include "Support/Shorthand.h"
 #include "Support/TransferCodes.h"
 
 #include <gmock/gmock.h>
@@ -40,12 +41,6 @@ protected:
         return text.PreferredHeight() <= text.Owner().Size().Y;
     }
 };
-
-/// Without what moves while the game runs.
-SaveData Still(SaveData data) {
-    data.SaveTime = data.LastCaveCheckpointUtcUnix = data.LastCaveReliableUtcUnix = 0;
-    return data;
-}
 
 std::string CodeWithUnknownSkills(int count) {
     return SaveTransferCode::Export({.LearnedSkillIds = std::vector<std::string>(count, "old")});
@@ -91,7 +86,7 @@ TEST_F(SettingsPanelUIImportTest, CarriesALateGameToAnotherDevice) {
 
     Clock.UnixAtStart = static_cast<double>(exported.SaveTime) - Clock.Elapsed;
     restartAtRest();
-    EXPECT_TRUE(Still(SaveManager::Get().BuildCurrentSaveData()) == Still(exported));
+    EXPECT_TRUE(WithoutTimes(SaveManager::Get().BuildCurrentSaveData()) == WithoutTimes(exported));
     Quit();
 }
 
