@@ -71,6 +71,10 @@ std::string Signed(float value, int decimals, const char* zero) {
     return value > 0 ? '+' + text : text;
 }
 
+std::string Percentage(float ratio, int decimals) {
+    return Fixed(ratio * 100, decimals) + '%';
+}
+
 std::string Grouped(std::int64_t value) {
     std::string text = std::to_string(value);
     const std::size_t firstDigit = value < 0 ? 1 : 0;

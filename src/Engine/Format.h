@@ -16,6 +16,8 @@ namespace Qavo {
 [[nodiscard]] std::string Trimmed(float value, int decimals);
 /// As Trimmed, with a sign: "+12.3", "-1". What rounds to zero is written as `zero`.
 [[nodiscard]] std::string Signed(float value, int decimals, const char* zero = "0");
+/// A ratio with exactly `decimals` decimals: "12.5%" for 0.125.
+[[nodiscard]] std::string Percentage(float ratio, int decimals = 0);
 /// Digits in groups of three: "1,234,567".
 [[nodiscard]] std::string Grouped(std::int64_t value);
 /// The shortest general form: "20", "0.15", "3000000", "1E+11".

@@ -8,12 +8,14 @@
 #include "UI/BattleAreaUI.h"
 #include "UI/CompanionPanelUI.h"
 #include "UI/FunctionBarUI.h"
+#include "UI/LoginScreen.h"
 #include "UI/TopResourceBarUI.h"
 
 namespace Qavo {
 
 void RegisterSceneComponents() {
     RegisterComponent<TapTapLoginManager>("TapTapLoginManager");
+    RegisterComponent<LoginScreen>("LoginScreen");
     RegisterComponent<GameInitializer>("GameInitializer");
     RegisterComponent<CompanionPanelUI>("CompanionPanelUI");
     RegisterComponent<FunctionBarUI>("FunctionBarUI");

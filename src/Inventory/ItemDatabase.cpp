@@ -74,7 +74,7 @@ std::string GetGemAttrName(AttributeType attribute) {
 }
 
 std::string GetGemAttrDesc(const GemData& gem) {
-    return gem.Value < 1 ? '+' + Fixed(gem.Value * 100, 1) + '%' : '+' + Fixed(gem.Value, 0);
+    return '+' + (gem.Value < 1 ? Percentage(gem.Value, 1) : Fixed(gem.Value, 0));
 }
 
 } // namespace Qavo::ItemDatabase

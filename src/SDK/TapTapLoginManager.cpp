@@ -1,10 +1,11 @@
 #include "SDK/TapTapLoginManager.h"
 
 #include "Core/EventCenter.h"
+#include "Engine/Log.h"
 #include "Engine/Scene.h"
 #include "Engine/Strings.h"
 #include "Engine/Ui/Canvas.h"
-#include "SDK/LoginScreen.h"
+#include "SDK/LoginPrompt.h"
 #include "SDK/SdkServices.h"
 #include "SDK/TapTapLoginGate.h"
 #include "SDK/TapTapSessionCache.h"
@@ -91,11 +92,15 @@ void TapTapLoginManager::OnStart() {
 }
 
 Routine TapTapLoginManager::InteractiveLoginUntilSuccessAsync() {
+    LoginPrompt* const screen = Owner().Get<LoginPrompt>();
+    if (!screen)
+        co_return Log::Error("[TapTapLoginManager] 缺少 LoginScreen，无法登录。");
+
     HideMainGameUiUnder(Scene::Current().Top());
-    LoginScreen& screen = LoginScreen::CreateUnder(Owner());
+    screen->Open();
     std::optional<TapProfile> profile;
     while (true) {
-        co_await screen.AskForTap(SdkServices::Get().SignIn.ButtonResource);
+        co_await screen->AskForTap(SdkServices::Get().SignIn.ButtonResource);
         try {
             // The service must not hear of the player before the first tap.
             TapLogin& service = InitializedService();
@@ -109,15 +114,15 @@ Routine TapTapLoginManager::InteractiveLoginUntilSuccessAsync() {
             profile = fetch.get();
             if (profile && !profile->OpenId.empty())
                 break;
-            screen.Tell("未获取到账号，请确认已安装 TapTap，且包名与签名与后台一致");
+            screen->Tell("未获取到账号，请确认已安装 TapTap，且包名与签名与后台一致");
         } catch (const LoginCancelled&) {
-            screen.Tell("已取消登录，请重试");
+            screen->Tell("已取消登录，请重试");
         } catch (const std::exception&) {
-            screen.Tell("登录失败，请确认已安装 TapTap 客户端后重试");
+            screen->Tell("登录失败，请确认已安装 TapTap 客户端后重试");
         }
         co_await RealSeconds(RetrySeconds);
     }
-    screen.Owner().Destroy();
+    screen->Close();
     TapTapSessionCache::SaveCachedTapTapSession(*profile);
     FinishWithProfile(*profile);
 }

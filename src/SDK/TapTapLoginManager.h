@@ -10,7 +10,7 @@ namespace Qavo {
 struct TapProfile;
 
 /// Holds the sign-in gate until the player's account is known, in a build that asks for one. It belongs in the main
-/// scene, on an object of its own, and starts before every other component.
+/// scene, on an object that it shares only with the login screen, and starts before every other component.
 class TapTapLoginManager final : public Component {
 public:
     [[nodiscard]] static TapTapLoginManager* Instance();

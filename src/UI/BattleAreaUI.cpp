@@ -6,6 +6,7 @@
 #include "Engine/Time.h"
 #include "UI/AutoSellEquipmentPanel.h"
 #include "UI/FighterEmblem.h"
+#include "UI/Palette.h"
 #include "UI/UiTemplate.h"
 
 #include <fmt/core.h>
@@ -16,8 +17,6 @@ namespace {
 constexpr float BattleSlotPollInterval = 0.12f;
 constexpr float EnemySlotsHideDelayAfterSettlement = 0.5f;
 constexpr int WarningTurns = 5;
-constexpr Color LastTurnsColor{0.85f, 0.2f, 0.2f};
-constexpr Color CountdownColor{0.83f, 0.66f, 0.29f};
 
 } // namespace
 
@@ -107,7 +106,7 @@ void BattleAreaUI::OnTurnChanged(int turn) {
     _battleSlotsDirty = true;
     SetText(_stageProgressText,
             fmt::format("{}  回合 {}/{}", CombatManager::Get().CurrentStageName(), turn, CombatManager::MaxTurns),
-            CombatManager::MaxTurns - turn > WarningTurns ? White : LastTurnsColor);
+            CombatManager::MaxTurns - turn > WarningTurns ? White : Palette::Red);
 }
 
 void BattleAreaUI::ShowCountdown(float seconds, std::string_view stageName, std::string_view waitingLabel) {
@@ -135,7 +134,7 @@ Routine BattleAreaUI::BossChallengeCountdownRoutine(float seconds) {
 
 Routine BattleAreaUI::CountDown(float seconds, std::string before, std::string after) {
     for (; seconds > 0; seconds -= Time::Delta()) {
-        SetText(_stageProgressText, before + Fixed(seconds, 1) + after, CountdownColor);
+        SetText(_stageProgressText, before + Fixed(seconds, 1) + after, Palette::Gold);
         co_await NextFrame();
     }
 }

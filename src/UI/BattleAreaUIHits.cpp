@@ -5,6 +5,7 @@
 #include "Engine/Time.h"
 #include "UI/BattleAreaUI.h"
 #include "UI/FloatTip.h"
+#include "UI/Palette.h"
 
 #include <fmt/core.h>
 
@@ -16,15 +17,12 @@ namespace {
 constexpr std::string_view DamageOverTimeName = "持续伤害";
 constexpr std::string_view TauntName = "嘲讽";
 
-constexpr Color SkillNameColor{0.83f, 0.66f, 0.29f};
 constexpr Color TauntColor{1, 0.5f, 0};
 constexpr Color StatusColor{0.5f, 0.8f, 1};
-constexpr Color HealColor{0.3f, 1, 0.4f};
 constexpr Color ShieldColor{0.3f, 0.7f, 1};
 constexpr Color DodgeColor{0.8f, 0.8f, 0.8f};
 constexpr Color DamageOverTimeColor{0.6f, 0.2f, 0.8f};
 constexpr Color CriticalColor{1, 0.7f, 0.1f};
-constexpr Color HitColor{1, 0.3f, 0.2f};
 constexpr Color MessageColor{1, 0.8f, 0.2f};
 
 constexpr FloatTipStyle HitTip{.Name = "DmgPopup",
@@ -67,7 +65,7 @@ Label GainLabel(const DamageDisplayArgs& args) {
     const std::string amount = fmt::format("+{}", RoundToInt64(-args.Result.FinalDamage));
     const std::string& name = args.SkillName;
     const bool isShield = Contains(name, "盾") || Contains(name, "壁") || Contains(name, "结界");
-    return isShield ? Label{amount + "盾", ShieldColor} : Label{amount, HealColor};
+    return isShield ? Label{amount + "盾", ShieldColor} : Label{amount, Palette::BrightGreen};
 }
 
 Color DamageColor(const DamageDisplayArgs& args) {
@@ -75,7 +73,7 @@ Color DamageColor(const DamageDisplayArgs& args) {
         return DamageOverTimeColor;
     if (args.Result.DamageType == DamageType::True)
         return White;
-    return args.Result.IsCritical ? CriticalColor : HitColor;
+    return args.Result.IsCritical ? CriticalColor : Palette::BrightRed;
 }
 
 Label TargetLabel(const DamageDisplayArgs& args) {
@@ -110,7 +108,7 @@ void ShowSkillName(BattleSide::Slot& slot, const std::string& name) {
         return;
     slot.NamedSkill = name;
     slot.NamedInFrame = Time::FrameCount();
-    ShowDamageOnUnit(slot, {name, SkillNameColor});
+    ShowDamageOnUnit(slot, {name, Palette::Gold});
 }
 
 Routine Glide(Handle<SceneObject> card, Vec2 to, float seconds, float (*ease)(float)) {

@@ -7,6 +7,8 @@
 #include "Realm/RealmManager.h"
 #include "UI/BattleAreaUI.h"
 #include "UI/FloatTip.h"
+#include "UI/Legible.h"
+#include "UI/Palette.h"
 #include "UI/Refs/MainScreenRefs.h"
 #include "UI/UiBuild.h"
 #include "UI/UiTemplate.h"
@@ -16,8 +18,6 @@
 namespace Qavo {
 namespace {
 
-constexpr Color LingBiColor{0.83f, 0.66f, 0.29f};
-constexpr Color XiuWeiColor{0.37f, 0.77f, 0.71f};
 constexpr Color XianYuanColor{0.55f, 0.4f, 0.75f};
 constexpr float RewardLinePitch = 0.06f;
 constexpr float DropLineOffset = 0.18f;
@@ -37,14 +37,15 @@ void BattleAreaUI::OnRewardGained(const StageReward& reward) {
         yOffset += RewardLinePitch;
     };
     if (reward.LingShi >= 1)
-        showLine("灵币", reward.LingShi, LingBiColor);
+        showLine("灵币", reward.LingShi, Palette::Gold);
     if (reward.XiuWei >= 1)
-        showLine("修为", GrantedCultivation(reward), XiuWeiColor);
+        showLine("修为", GrantedCultivation(reward), Palette::Teal);
     if (reward.XianYuan >= 1)
         showLine("仙缘", reward.XianYuan, XianYuanColor);
 }
 
 void BattleAreaUI::OnEquipDrop(const EquipmentData& equip) {
+    const Color tint = Legible(equip.GetQualityColor());
     if (CombatManager::Get().IsBossFight())
         _lastBossDropEquip = BossDrop{equip.EquipmentName, equip.GetQualityColor()};
     else

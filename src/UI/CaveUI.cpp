@@ -3,7 +3,6 @@
 #include "Cave/CaveManager.h"
 #include "Core/EventCenter.h"
 #include "Engine/Format.h"
-#include "Engine/Log.h"
 #include "Engine/Numbers.h"
 #include "Engine/Strings.h"
 #include "Engine/Time.h"
@@ -42,8 +41,8 @@ bool IsComplete(const CavePanelRefs& refs) {
 
 std::string CaveBlock(const CaveManager& cave) {
     return fmt::format("<b><color=#c4a35a>{}级洞府</color></b>\n"
-                       "<size={}><color=#7a8aa0>洞府加成</color></size> <color=#9ec8d8>+{}%</color>",
-                       cave.CaveLevel(), FsRichSub, Fixed((cave.GetCaveLevelIdleCultivationMultiplier() - 1) * 100, 1));
+                       "<size={}><color=#7a8aa0>洞府加成</color></size> <color=#9ec8d8>+{}</color>",
+                       cave.CaveLevel(), FsRichSub, Percentage(cave.GetCaveLevelIdleCultivationMultiplier() - 1, 1));
 }
 
 std::string ArrayBlock(const CaveManager& cave) {
@@ -91,13 +90,12 @@ void CaveUI::ShowInline(SceneObject& parent) {
 }
 
 void CaveUI::Build(SceneObject& parent) {
-    _panel = OpenTemplate(UiPrefabPaths::CavePanel, parent, UiPrefabHierarchyBind::TryCompleteCavePanelRefs);
+    _panel = OpenTemplate(UiPrefabPaths::CavePanel, parent, UiPrefabHierarchyBind::TryCompleteCavePanelRefs,
+                          "[CaveUI] 缺少洞府预制体。");
     if (!_panel)
-        return Log::Error("[CaveUI] 缺少洞府预制体。" + MissingTemplateHint(UiPrefabPaths::CavePanel));
-    if (!IsComplete(*_panel)) {
-        HideInline();
-        return Log::Error(fmt::format("[CaveUI] {} 缺少状态文本或五个灵根按钮。", UiPrefabPaths::CavePanel));
-    }
+        return;
+    if (!IsComplete(*_panel))
+        return _panel.Reject(fmt::format("[CaveUI] {} 缺少状态文本或五个灵根按钮。", UiPrefabPaths::CavePanel));
     WireUpgrade(_panel->BtnUpgradeCave, [] { return CaveManager::Get().TryUpgradeCave(); });
     WireUpgrade(_panel->BtnUpgradeArray, [] { return CaveManager::Get().TryUpgradeSpiritArray(); });
     for (std::size_t row = 0; row < RootRows.size(); ++row)

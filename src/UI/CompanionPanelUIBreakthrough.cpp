@@ -7,9 +7,10 @@
 #include "Realm/Breakthrough.h"
 #include "Realm/RealmManager.h"
 #include "Save/SaveManager.h"
-#include "Skill/SkillManager.h"
 #include "UI/CompanionPanelUI.h"
 #include "UI/FloatTip.h"
+#include "UI/RealmText.h"
+#include "UI/ShortNumber.h"
 
 #include <fmt/core.h>
 
@@ -66,19 +67,14 @@ std::string PillLine(int pillRealm) {
     const ItemData* const pill = ItemDatabase::GetRealmDan(pillRealm);
     if (!pill)
         return {};
-    constexpr auto& Names = SkillManager::RealmNamesForTip;
-    return fmt::format("{}境丹药: <color=#ff3333>{}</color>", pillRealm < std::ssize(Names) ? Names[pillRealm] : "???",
+    return fmt::format("{}境丹药: <color=#ff3333>{}</color>", MajorRealmName(pillRealm),
                        InventoryManager::Get().GetTotalCountOfItem(pill->Id));
 }
 
 } // namespace
 
 std::string CompanionPanelUI::FormatNumber(float value) {
-    if (value >= 1e8f)
-        return Fixed(value / 1e8f, 2) + "亿";
-    if (value >= 1e4f)
-        return Fixed(value / 1e4f, 2) + "万";
-    return Fixed(value, 1);
+    return ShortNumber(value);
 }
 
 std::string CompanionPanelUI::SelectedRealmName() const {
@@ -105,20 +101,18 @@ void CompanionPanelUI::RefreshBreakthroughInfo() {
         SetText(_successRateText, "成功率:-");
         SetText(_failureLossText, "失败损失:-");
         SetText(_realmDanText, "");
-        if (_breakthroughBtn)
-            _breakthroughBtn->SetLabel("突破");
+        SetLabel(_breakthroughBtn, "突破");
         return;
     }
     const Prospect next = ProspectOf(GetSelectedCompanion().get());
     const float cultivation = RealmManager::Get().CurrentCultivation();
     SetText(_breakthroughCostText, fmt::format("消耗修为:{}/{}", FormatNumber(next.Cost), FormatNumber(cultivation)));
-    SetText(_successRateText, fmt::format("成功率:{}%", Fixed(next.Chance * 100, 1)));
-    SetText(_failureLossText, fmt::format("失败损失:{}%", Fixed(next.Loss * 100, 0)));
+    SetText(_successRateText, "成功率:" + Percentage(next.Chance, 1));
+    SetText(_failureLossText, "失败损失:" + Percentage(next.Loss));
     SetText(_realmDanText, PillLine(next.PillRealm()));
     if (_cultivationFill)
         _cultivationFill->SetFillAmount(Clamp01(cultivation / next.Cost));
-    if (_breakthroughBtn)
-        _breakthroughBtn->SetLabel(ButtonLabel(next));
+    SetLabel(_breakthroughBtn, ButtonLabel(next));
 }
 
 void CompanionPanelUI::OnBreakthroughClick() {
@@ -169,7 +163,7 @@ void CompanionPanelUI::OnUseDanClick() {
         comp->PendingElixirSuccessBonus = Clamp01(comp->PendingElixirSuccessBonus + PillBonus);
     else
         RealmManager::Get().AddPendingElixirSuccessBonus(PillBonus);
-    ShowFloatTip(fmt::format("使用了{}，成功率+{}%", pill->Name, Fixed(PillBonus * 100, 0)), TipColors::Success);
+    ShowFloatTip(fmt::format("使用了{}，成功率+{}", pill->Name, Percentage(PillBonus)), TipColors::Success);
     RefreshBreakthroughInfo();
     SaveManager::Get().SaveAsync();
 }

@@ -6,6 +6,8 @@
 #include "Save/SaveManager.h"
 #include "UI/CompanionPanelUI.h"
 #include "UI/FloatTip.h"
+#include "UI/Legible.h"
+#include "UI/Palette.h"
 
 #include <fmt/core.h>
 
@@ -16,15 +18,11 @@ namespace {
 
 constexpr int CardCount = CompanionManager::MaxFormationSize + 1;
 constexpr float CardFontSize = 25;
-constexpr Color PlayerGreen{0.3f, 1, 0.4f};
-constexpr Color EmptyPlaceColor{0.4f, 0.5f, 0.6f};
 constexpr Color SelectedCardGround{0.18f, 0.28f, 0.4f};
 constexpr Color CardGround{0.08f, 0.1f, 0.15f, 0.9f};
 constexpr Color EmptyCardGround{0.06f, 0.06f, 0.1f, 0.7f};
-constexpr Color PlayerStaysColor{1, 0.3f, 0.2f};
 constexpr float IdleButtonAlpha = 0.35f;
 
-constexpr Color CandidateGround{0.1f, 0.1f, 0.16f, 0.9f};
 constexpr GridLayout CandidateGrid{.Columns = 5, .RowHeight = 98, .RowGap = 8, .ColumnPad = 0.005f};
 constexpr float CandidateScrollSensitivity = 30;
 
@@ -49,8 +47,8 @@ CompanionRarity CompanionPanelUI::GetCompanionRarity(const CompanionData* comp) 
 Color CompanionPanelUI::RarityColor(const CompanionData& comp) {
     switch (GetCompanionRarity(&comp)) {
     case CompanionRarity::Purple: return {0.6f, 0.3f, 0.8f};
-    case CompanionRarity::Gold: return {0.83f, 0.66f, 0.29f};
-    case CompanionRarity::Red: return {0.85f, 0.2f, 0.2f};
+    case CompanionRarity::Gold: return Palette::Gold;
+    case CompanionRarity::Red: return Palette::Red;
     case CompanionRarity::Rainbow: return {1, 0.4f, 0.7f};
     default: return {0.3f, 0.6f, 0.9f};
     }
@@ -86,11 +84,11 @@ void CompanionPanelUI::DrawCard(SceneObject& card, int index) {
     const bool isEmpty = index > 0 && !comp;
     label->SetFontSize(CardFontSize);
     if (isEmpty)
-        label->SetPlainText("空").SetColor(EmptyPlaceColor);
+        label->SetPlainText("空").SetColor(Palette::Vacant);
     else if (comp)
-        label->SetPlainText(comp->Name + '\n' + comp->GetRealmName()).SetColor(RarityColor(*comp));
+        label->SetPlainText(comp->Name + '\n' + comp->GetRealmName()).SetColor(Legible(RarityColor(*comp)));
     else
-        label->SetPlainText(PlayerCardText()).SetColor(PlayerGreen);
+        label->SetPlainText(PlayerCardText()).SetColor(Palette::BrightGreen);
     SetShown(card.Find("Emblem"), !isEmpty);
     SetShown(card.Find("Vacancy"), isEmpty);
     PaintCard(card, index == _selectedIndex, isEmpty ? EmptyCardGround : CardGround);
@@ -120,7 +118,7 @@ void CompanionPanelUI::OnFormationChanged() {
 void CompanionPanelUI::OnReplaceClick() {
     _replacePopup.Close();
     if (_selectedIndex == 0)
-        return ShowFloatTip("主角不可更换", PlayerStaysColor);
+        return ShowFloatTip("主角不可更换", Palette::BrightRed);
     CompanionList candidates = CompanionManager::Get().AllCompanions();
     std::erase_if(candidates, [](const auto& comp) { return comp->IsInFormation; });
     if (candidates.empty())
@@ -151,10 +149,9 @@ void CompanionPanelUI::ShowCandidates(const SceneObject& cellTemplate, Companion
                  leaver = GetSelectedCompanion()](SceneObject& cell, int index) {
         const auto& candidate = candidates[index];
         const auto& refs = BindRefs(cell, UiPrefabHierarchyBind::TryCompleteCompanionPickCellRefs);
-        if (refs.Bg)
-            refs.Bg->SetColor(CandidateGround);
+        SetTint(refs.Bg, Palette::CandidateGround);
         SetText(refs.NameText, fmt::format("{}\n资质:{}x", candidate->Name, Fixed(candidate->Aptitude(), 1)),
-                RarityColor(*candidate));
+                Legible(RarityColor(*candidate)));
         SetOnClick(refs.CellButton, *this,
                    [this, candidate, place, leaver] { ChooseCandidate(*candidate, place, leaver.get()); });
     };
@@ -166,7 +163,7 @@ void CompanionPanelUI::ChooseCandidate(CompanionData& candidate, int place, Comp
     // The list is as old as the popup. Toggling one who has joined since would take them out again.
     if (!candidate.IsInFormation && companions.GetByCharIndex(place).get() == leaver) {
         if (leaver ? companions.ReplaceCompanion(*leaver, candidate) : companions.ToggleFormation(candidate))
-            ShowFloatTip(leaver ? "已替换为 " + candidate.Name : candidate.Name + " 已上阵", PlayerGreen);
+            ShowFloatTip(leaver ? "已替换为 " + candidate.Name : candidate.Name + " 已上阵", Palette::BrightGreen);
     }
     _replacePopup.Close();
 }

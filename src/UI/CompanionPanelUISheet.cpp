@@ -24,7 +24,7 @@ struct AttrGroup {
 const std::vector<AttrGroup>& AttrGroups() {
     using enum AttributeType;
     // clang-format off
-    static const std::vector<AttrGroup> Groups{
+    static const std::vector<AttrGroup> groups{
         {"战斗属性", {MaxHP, MaxMP, Speed, PhysicalAttack, MagicalAttack, PhysicalDefense, MagicalDefense, ArmorBreak,
                       Ignore, Accuracy, Block, CritRate, CritDamage, DodgeRate}},
         {"特殊效果", {CooldownReduction, ManaCostReduction, LifeSteal}},
@@ -37,7 +37,7 @@ const std::vector<AttrGroup>& AttrGroups() {
         {"回复/生存", {HPRegenPerSecond, MPRegenPerSecond, HPOnKill, MPOnKill}},
     };
     // clang-format on
-    return Groups;
+    return groups;
 }
 
 constexpr std::size_t Columns = 3;
@@ -51,20 +51,14 @@ constexpr float RowFontSize = 26;
 constexpr Color HeaderColor{0.4f, 0.8f, 0.9f};
 constexpr Color RowColor{0.85f, 0.85f, 0.85f};
 
-/// `corner` is the upper left one, measured right and down from the parent's.
 Text& MakeDetailText(SceneObject& parent, std::string_view text, float fontSize, const Color& color, Vec2 corner,
                      Vec2 size) {
-    const LayoutRect rect{.AnchorMin = {0, 1},
-                          .AnchorMax = {0, 1},
-                          .Pivot = {0, 1},
-                          .AnchoredPosition = {corner.X, -corner.Y},
-                          .SizeDelta = size};
-    return UiBuild::Label(parent, "T", rect, text, fontSize, color).SetWraps(false);
+    return UiBuild::Label(parent, "T", UiBuild::FromTopLeft(corner, size), text, fontSize, color).SetWraps(false);
 }
 
 std::string RowText(AttributeType attr, float value) {
     const std::string shown =
-        AttributeText::IsInPercentRange(attr) ? Fixed(value * 100, 1) + '%' : std::to_string(RoundToInt64(value));
+        AttributeText::IsInPercentRange(attr) ? Percentage(value, 1) : std::to_string(RoundToInt64(value));
     return fmt::format("{}: <color=#4ecca3>{}</color>", AttributeText::Label(attr, OwnWords), shown);
 }
 

@@ -5,13 +5,13 @@
 #include "Engine/Time.h"
 #include "Engine/Ui/Input.h"
 #include "UI/FloatTip.h"
+#include "UI/SortingOrders.h"
 #include "UI/UiModalCanvas.h"
 
 namespace Qavo {
 namespace {
 
 constexpr std::size_t MaxNameLength = 8;
-constexpr int SortingOrder = 32000;
 constexpr int LockedFrames = 3;
 constexpr float LockedSeconds = 1;
 constexpr double SubmitGuardSeconds = 0.2;
@@ -35,7 +35,7 @@ bool CreateCharacterUI::Show(std::function<void(const std::string&)> onNamed) {
     SceneObject& root = *_panel.Root;
     root.SetName("CreateCharPanel");
     // The panel takes taps also while it is locked: the screens under it have no game to work on yet.
-    UiModalCanvas::ApplyModalSorting(root, SortingOrder);
+    UiModalCanvas::ApplyModalSorting(root, SortingOrders::CreateCharacter);
     if (!_panel->Gate)
         _panel->Gate = &root.Add<CanvasGroup>();
     if (SceneObject* const input = root.Find("Input"))
@@ -68,8 +68,7 @@ SceneObject& CreateCharacterUI::ResolveCreateCharacterHostCanvas() const {
 void CreateCharacterUI::SetLocked(bool locked) const {
     _panel->Gate->SetInteractable(!locked);
     _panel->Gate->SetBlocksPointer(true);
-    if (_confirm)
-        _confirm->SetInteractable(!locked);
+    SetInteractable(_confirm, !locked);
     if (InputField* const field = _panel->NameInput) {
         field->SetReadOnly(locked);
         field->SetInteractable(!locked);

@@ -20,7 +20,6 @@ namespace Qavo::EquipmentGemPicker {
 namespace {
 
 using namespace EquipmentWidgets;
-using namespace UiPrefabHierarchyBind;
 
 constexpr int Columns = 5;
 constexpr float CellGap = 6;
@@ -102,15 +101,14 @@ Vec2 CellSize(const SceneObject& content) {
 }
 
 void FillCell(SceneObject& cell, const Entry& entry) {
-    const auto& refs = BindRefs(cell, TryCompleteEquipmentGemListCellRefs);
+    const auto& refs = BindRefs(cell, UiPrefabHierarchyBind::TryCompleteEquipmentGemListCellRefs);
     const GemData& gem = *entry.Gem;
     SetText(refs.NameText, gem.GemName, entry.Tint);
     SetText(refs.StatText, fmt::format("{}\n{}", EquipmentText::GemValue(gem), EquipmentText::AttrName(gem.Attribute)));
     SetOnClick(refs.CellButton, cell, [entry] {
         Finish(EquipmentExchange::SocketFromRing(*Current().Piece, Current().SocketIndex, entry.RingIndex, *entry.Gem));
     });
-    if (refs.CellButton)
-        refs.CellButton->SetInteractable(SocketedGemId().empty());
+    SetInteractable(refs.CellButton, SocketedGemId().empty());
 }
 
 void ShowCells(SceneObject& content, const std::vector<Entry>& entries) {
@@ -163,7 +161,7 @@ void Show(SceneObject& parent, std::shared_ptr<EquipmentInstance> piece, int soc
     auto* const refs = HolderOnPanel<EquipmentGemPickerRefs>(*panel);
     if (!refs)
         return Hide();
-    TryCompleteEquipmentGemPickerRefs(*refs);
+    UiPrefabHierarchyBind::TryCompleteEquipmentGemPickerRefs(*refs);
     SetOnClick(refs->CloseButton, *refs, Hide);
     ShowCurrentGem(*refs);
     ShowList(*refs);

@@ -29,11 +29,9 @@ void EquipmentPanelUI::ShowEquipPopup(EquipmentSlot slot, std::vector<Entry> ent
                           "[EquipmentPanelUI] 缺少 EquipmentPickerPanel。");
     if (!_popup)
         return;
-    if (!_popup->TitleText || !_popup->CloseButton) {
-        Log::Error(
+    if (!_popup->TitleText || !_popup->CloseButton)
+        return _popup.Reject(
             "[EquipmentPanelUI] EquipmentPickerPanelRefs 不完整（需 Title、Close）。请重新生成预制体或检查层级命名。");
-        return ClosePopup();
-    }
     SetText(_popup->TitleText, fmt::format("选择{}", EquipmentText::GetSlotName(slot)));
     SetOnClick(_popup->CloseButton, *this, [this] { ClosePopup(); });
 

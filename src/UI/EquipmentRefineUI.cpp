@@ -8,6 +8,7 @@
 #include "UI/EquipmentText.h"
 #include "UI/EquipmentWidgets.h"
 #include "UI/Refs/RefineRefs.h"
+#include "UI/SortingOrders.h"
 #include "UI/UiModalCanvas.h"
 
 #include <fmt/core.h>
@@ -20,9 +21,7 @@ namespace {
 
 using namespace EquipmentRefineManager;
 using namespace EquipmentWidgets;
-using namespace UiPrefabHierarchyBind;
 
-constexpr int ConfirmSortingOrder = 31860;
 constexpr int MaxUses = EquipmentInstance::MaxRefineCount;
 constexpr Color UsesLeftColor{0.4f, 0.8f, 0.88f};
 constexpr Color UsedUpColor{0.95f, 0.35f, 0.35f};
@@ -84,8 +83,7 @@ std::string Warning(const State& state) {
 }
 
 void ShowOperation(Button* button, Text* label, std::string_view text, bool isPossible) {
-    if (button)
-        button->SetInteractable(isPossible);
+    SetInteractable(button, isPossible);
     SetText(label, text, White.WithAlpha(isPossible ? 1 : DisabledLabelAlpha));
 }
 
@@ -132,11 +130,12 @@ void RefreshPanel() {
 void ShowConfirm(std::string_view title, std::string_view description, std::function<void()> onYes) {
     State& state = Current();
     Destroy(state.Confirm);
-    state.Confirm = OpenModal(UiPrefabPaths::EquipmentRefineConfirmPopup, *state.Panel->Parent(), ConfirmSortingOrder,
-                              "[EquipmentRefineUI] 缺少 EquipmentRefineConfirmPopup 预制体。");
+    state.Confirm =
+        OpenModal(UiPrefabPaths::EquipmentRefineConfirmPopup, *state.Panel->Parent(), SortingOrders::RefineConfirm,
+                  "[EquipmentRefineUI] 缺少 EquipmentRefineConfirmPopup 预制体。");
     if (!state.Confirm)
         return;
-    const auto& refs = BindRefs(*state.Confirm, TryCompleteEquipmentRefineConfirmPopupRefs);
+    const auto& refs = BindRefs(*state.Confirm, UiPrefabHierarchyBind::TryCompleteEquipmentRefineConfirmPopupRefs);
     SetText(refs.TitleText, title);
     SetText(refs.DescText, description);
     SetOnClick(refs.CancelButton, refs, [] { Destroy(Current().Confirm); });
@@ -197,7 +196,7 @@ void Show(SceneObject& parent, std::shared_ptr<EquipmentInstance> piece, bool is
     state.OnChanged = std::move(onChanged);
 
     EquipmentRefinePanelRefs& refs = *state.Refs;
-    TryCompleteEquipmentRefinePanelRefs(refs.Owner(), refs);
+    UiPrefabHierarchyBind::TryCompleteEquipmentRefinePanelRefs(refs.Owner(), refs);
     SetOnClick(refs.CloseButton, refs, Hide);
     SetOnClick(refs.ReforgeButton, refs, OnClickReforge);
     SetOnClick(refs.RefineButton, refs, OnClickRefine);

@@ -34,7 +34,7 @@ constexpr const char* DownArrow = "<color=#e85555> ▼</color>";
 using LineSuffix = std::function<const char*(AttributeType)>;
 
 std::string Bonus(float value, bool isPercent) {
-    return isPercent ? fmt::format("+{}%", Fixed(value * 100, 1)) : '+' + Fixed(value, 0);
+    return '+' + (isPercent ? Percentage(value, 1) : Fixed(value, 0));
 }
 
 std::string Heading(std::string_view title) {

@@ -18,7 +18,6 @@ namespace Qavo::EquipmentTooltip {
 namespace {
 
 using namespace EquipmentWidgets;
-using namespace UiPrefabHierarchyBind;
 
 constexpr Color EmptySocketColor{0.5f, 0.5f, 0.5f};
 constexpr Color FilledSocketColor{0.3f, 0.8f, 0.3f};
@@ -89,7 +88,7 @@ void ShowSockets(SceneObject& list, const Request& request) {
         SceneObject* const row = ShowRow(list, SocketRows, socket, SocketLayout);
         if (!row)
             continue;
-        const auto& refs = BindRefs(*row, TryCompleteEquipmentTooltipSocketButtonRefs);
+        const auto& refs = BindRefs(*row, UiPrefabHierarchyBind::TryCompleteEquipmentTooltipSocketButtonRefs);
         const bool isEmpty = request.Piece->GemSockets[socket].empty();
         SetText(refs.LabelText, EquipmentText::SocketLine(*request.Piece, socket, "[点击镶嵌]"),
                 isEmpty ? EmptySocketColor : FilledSocketColor);
@@ -112,7 +111,7 @@ void ShowActions(SceneObject& list, const std::vector<ActionButton>& buttons) {
         SceneObject* const row = ShowRow(list, ActionRows, i, layout);
         if (!row)
             continue;
-        const auto& refs = BindRefs(*row, TryCompleteEquipmentTooltipActionButtonRefs);
+        const auto& refs = BindRefs(*row, UiPrefabHierarchyBind::TryCompleteEquipmentTooltipActionButtonRefs);
         SetText(refs.LabelText, buttons[i].Label);
         if (buttons[i].Action)
             SetOnClick(refs.Button, *row, buttons[i].Action);
@@ -167,7 +166,7 @@ void BuildPanel(const Request& request) {
         return;
     auto* const refs = HolderOnPanel<EquipmentTooltipRefs>(*state.Tooltip);
     if (refs)
-        TryCompleteEquipmentTooltipRefs(*refs);
+        UiPrefabHierarchyBind::TryCompleteEquipmentTooltipRefs(*refs);
     if (!refs || !refs->BodyText) {
         Hide();
         return Log::Error("[EquipmentTooltip] EquipmentTooltipRefs 不完整。");

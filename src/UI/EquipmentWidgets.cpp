@@ -2,12 +2,10 @@
 
 #include "Core/EventCenter.h"
 #include "UI/EquipmentText.h"
+#include "UI/ItemIcon.h"
 #include "UI/Legible.h"
-#include "UI/UiBuild.h"
 #include "UI/UiModalCanvas.h"
 #include "UI/UiQualitySlotBackground.h"
-
-#include <fmt/core.h>
 
 namespace Qavo::EquipmentWidgets {
 
@@ -31,9 +29,7 @@ SceneObject* FindChildTransform(const SceneObject& parent, const std::string& na
 
 void ShowEmblem(const SceneObject& parent, const EquipmentInstance& piece) {
     UiQualitySlotBackground::Apply(parent.Find<Image>("Emblem"), piece.Data.Quality, White);
-    if (Image* const icon = parent.Find<Image>("Emblem/Icon"))
-        icon->SetSprite(UiBuild::GuiSprite(fmt::format("Slot{}", NameOf(piece.Data.Slot))))
-            .SetColor(piece.Data.GetQualityColor());
+    ShowPieceIcon(parent.Find<Image>("Emblem/Icon"), piece);
 }
 
 void ShowHeading(Text* title, Text* subtitle, const EquipmentInstance& piece) {

@@ -1,6 +1,7 @@
 #include "UI/FixedGrid.h"
 
 #include "Engine/Numbers.h"
+#include "UI/UiBuild.h"
 
 #include <algorithm>
 
@@ -21,12 +22,7 @@ FixedGrid GridThatFits(float width, Vec2 templateSize, const FixedGrid::Defaults
 LayoutRect FixedGrid::CellRect(int index) const {
     const int row = index / Columns;
     const Vec2 place{static_cast<float>(index % Columns), static_cast<float>(row)};
-    const Vec2 inset = Vec2{Gap, Gap} + place * (CellSize + Vec2{Gap, Gap});
-    return {.AnchorMin = {0, 1},
-            .AnchorMax = {0, 1},
-            .Pivot = {0, 1},
-            .AnchoredPosition = {inset.X, -inset.Y},
-            .SizeDelta = CellSize};
+    return UiBuild::FromTopLeft(Vec2{Gap, Gap} + place * (CellSize + Vec2{Gap, Gap}), CellSize);
 }
 
 float FixedGrid::Height(int count) const {

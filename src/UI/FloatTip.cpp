@@ -2,6 +2,7 @@
 
 #include "Engine/Numbers.h"
 #include "Engine/Time.h"
+#include "UI/SortingOrders.h"
 #include "UI/UiBuild.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 namespace Qavo {
 namespace {
 
-constexpr int MessageSortingOrder = 32500;
 constexpr Vec2 BandPadding{180, 36};
 constexpr Vec2 PlatePadding{30, -2};
 
@@ -30,7 +30,7 @@ Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& colo
     Text& label = UiBuild::Label(tip, "Text", {}, text, style.FontSize, color);
     label.SetBold(style.Bold).SetOverflow(TextOverflow::Visible).SetWraps(style.IsMessage);
     if (style.IsMessage) {
-        tip.Add<Canvas>().SetSortingOrder(MessageSortingOrder);
+        tip.Add<Canvas>().SetSortingOrder(SortingOrders::Message);
         PutOnBand(label, "Toast", BandPadding);
     } else {
         label.SetOutline(3);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Engine/Ui/Text.h"
+#include "UI/Palette.h"
 
 namespace Qavo {
 
 namespace TipColors {
 inline constexpr Color Refusal{0.77f, 0.36f, 0.36f};
-inline constexpr Color Success{0.37f, 0.77f, 0.37f};
+inline constexpr Color Success = Palette::Green;
 inline constexpr Color Notice{0.8f, 0.8f, 0.8f};
 } // namespace TipColors
 

@@ -18,8 +18,6 @@
 namespace Qavo {
 namespace {
 
-using namespace UiPrefabHierarchyBind;
-
 constexpr std::optional<ItemType> TabFilters[]{std::nullopt, ItemType::Consumable, ItemType::Equipment,
                                                ItemType::Material, ItemType::Gem};
 constexpr int TabCount = std::size(TabFilters);
@@ -96,13 +94,12 @@ void InventoryUI::Hide() {
 }
 
 void InventoryUI::Build() {
-    _panel = OpenTemplate(UiPrefabPaths::InventoryPanel, Owner(), TryCompleteInventoryPanelRefs);
+    _panel = OpenTemplate(UiPrefabPaths::InventoryPanel, Owner(), UiPrefabHierarchyBind::TryCompleteInventoryPanelRefs,
+                          MissingTemplate);
     if (!_panel)
-        return LogMissingTemplate(UiPrefabPaths::InventoryPanel);
-    if (!_panel->ItemGrid || !_panel->DescText || !TabStrip::HasTabs(_panel->TabButtons, TabCount)) {
-        _panel.Close();
-        return Log::Error("[InventoryUI] InventoryPanelRefs 不完整。");
-    }
+        return;
+    if (!_panel->ItemGrid || !_panel->DescText || !TabStrip::HasTabs(_panel->TabButtons, TabCount))
+        return _panel.Reject("[InventoryUI] InventoryPanelRefs 不完整。");
     _panel.Root->Add<TabStrip>().Wire(_panel->TabButtons, TabCount, _currentTab, [this](int tab) { ChooseTab(tab); });
     SetOnClick(_panel->SellButton, *this, [this] { OnSell(); });
     SetOnClick(_panel->DiscardButton, *this, [this] { OnDiscard(); });
@@ -132,9 +129,9 @@ void InventoryUI::RefreshGrid() {
         return;
     if (!_selection.Find())
         _selection = {};
-    const SceneObject* const cellTemplate = Resources::LoadTemplate(UiPrefabPaths::InventoryItemCell);
+    const SceneObject* const cellTemplate = FindTemplate(UiPrefabPaths::InventoryItemCell, MissingTemplate);
     if (!cellTemplate)
-        return LogMissingTemplate(UiPrefabPaths::InventoryItemCell);
+        return;
 
     const InventoryManager& ring = InventoryManager::Get();
     std::vector<IndexedItemSlot> slots = ring.GetItemsByType(TabFilters[_currentTab]);
@@ -156,7 +153,7 @@ void InventoryUI::FillCell(SceneObject& object, int slotIndex) {
 
     const ItemData& item = *slot->Data;
     const bool isSelected = slotIndex == _selection.SlotIndex;
-    InventoryItemCellRefs& cell = BindRefs(object, TryCompleteInventoryItemCellRefs);
+    InventoryItemCellRefs& cell = BindRefs(object, UiPrefabHierarchyBind::TryCompleteInventoryItemCellRefs);
     UiQualitySlotBackground::Apply(cell.Bg, ResolveGridCellQuality(*slot), isSelected ? SelectedTint : White);
     SetShown(object.Find("Selected"), isSelected);
     ShowItemIcon(object.Find<Image>("Icon"), item, slot->Piece.get());
@@ -184,8 +181,7 @@ void InventoryUI::ShowSelection() {
     SetText(_panel->DescText, slot ? Describe(*slot) : "");
     SetShown(_panel.Root->Find("DescBg/Prompt"), !slot);
     for (Button* const action : {_panel->SellButton, _panel->DiscardButton})
-        if (action)
-            action->SetInteractable(slot != nullptr);
+        SetInteractable(action, slot != nullptr);
 }
 
 void InventoryUI::EnsureXiangqingButtonHooked() {
@@ -218,10 +214,6 @@ void InventoryUI::OnXiangqingButtonClick() {
 void InventoryUI::ShowUseFloatTip(std::string_view message, const Color& color) {
     if (!message.empty())
         ShowFloatTip(*_panel.Root, message, color, RingTip);
-}
-
-void InventoryUI::LogMissingTemplate(std::string_view path) {
-    Log::Error("[InventoryUI] 缺少预制体。" + MissingTemplateHint(path));
 }
 
 } // namespace Qavo

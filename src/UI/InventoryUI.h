@@ -17,6 +17,8 @@ public:
     [[nodiscard]] bool IsOpen() const { return static_cast<bool>(_panel); }
 
 private:
+    static constexpr std::string_view MissingTemplate = "[InventoryUI] 缺少预制体。";
+
     /// A slot with what it held when it was chosen. The ring changes behind the panel, so an index is not enough.
     struct Selection {
         int SlotIndex = -1;
@@ -44,7 +46,6 @@ private:
     void ClearSelection();
     void ShowSelection();
     void ShowUseFloatTip(std::string_view message, const Color& color);
-    static void LogMissingTemplate(std::string_view path);
 
     // The detail button is the scene object "xiangqing", which outlives the panel.
     void EnsureXiangqingButtonHooked();

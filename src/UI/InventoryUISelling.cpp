@@ -1,4 +1,3 @@
-#include "Engine/Log.h"
 #include "Engine/Strings.h"
 #include "Inventory/InventoryManager.h"
 #include "UI/FloatTip.h"
@@ -12,8 +11,6 @@
 
 namespace Qavo {
 
-using namespace UiPrefabHierarchyBind;
-
 void InventoryUI::OnSell() {
     const ItemSlot* const slot = _selection.Find();
     if (slot && slot->Count > 1)
@@ -24,13 +21,12 @@ void InventoryUI::OnSell() {
 
 void InventoryUI::ShowSellPopup(const ItemSlot& slot) {
     _sellPopup.Close();
-    _sellPopup = OpenTemplate(UiPrefabPaths::InventorySellPopup, *_panel.Root, TryCompleteInventorySellPopupRefs);
+    _sellPopup = OpenTemplate(UiPrefabPaths::InventorySellPopup, *_panel.Root,
+                              UiPrefabHierarchyBind::TryCompleteInventorySellPopupRefs, MissingTemplate);
     if (!_sellPopup)
-        return LogMissingTemplate(UiPrefabPaths::InventorySellPopup);
-    if (!_sellPopup->CountInput || !_sellPopup->ConfirmButton) {
-        _sellPopup.Close();
-        return Log::Error("[InventoryUI] InventorySellPopupRefs 不完整。");
-    }
+        return;
+    if (!_sellPopup->CountInput || !_sellPopup->ConfirmButton)
+        return _sellPopup.Reject("[InventoryUI] InventorySellPopupRefs 不完整。");
 
     const ItemData& item = *slot.Data;
     ShowItemIcon(_sellPopup.Root->FindDescendant<Image>("ItemIcon"), item);
@@ -62,9 +58,10 @@ void InventoryUI::OnBatchSell() {
     if (_batchSellPopup)
         return _batchSellPopup.Close();
     SceneObject& mount = Canvas::RootAround(Owner()) ? GetCanvasOverlayMount(Owner()) : *_panel.Root;
-    _batchSellPopup = OpenTemplate(UiPrefabPaths::BatchSellPopup, mount, TryCompleteBatchSellPopupRefs);
+    _batchSellPopup = OpenTemplate(UiPrefabPaths::BatchSellPopup, mount,
+                                   UiPrefabHierarchyBind::TryCompleteBatchSellPopupRefs, MissingTemplate);
     if (!_batchSellPopup)
-        return LogMissingTemplate(UiPrefabPaths::BatchSellPopup);
+        return;
 
     _batchSellPopup.Root->SetRect({});
     const auto sellUpTo = [this](Button* button, EquipmentQuality quality) {

@@ -1,10 +1,10 @@
 #include "Core/EventCenter.h"
 #include "Economy/Consumables.h"
-#include "Engine/Log.h"
 #include "Equipment/EquipmentExchange.h"
 #include "Inventory/InventoryManager.h"
 #include "UI/EquipmentComparePanel.h"
 #include "UI/EquipmentTooltip.h"
+#include "UI/EquipmentWidgets.h"
 #include "UI/FloatTip.h"
 #include "UI/InventoryUI.h"
 #include "UI/ItemIcon.h"
@@ -47,13 +47,11 @@ void InventoryUI::ShowCultivationDanPopup(const ItemSlot& pills) {
 void InventoryUI::AskQuantity(const ItemData& item, QuantityQuestion question) {
     _quantityPopup.Close();
     _quantityPopup = OpenTemplate(UiPrefabPaths::InventoryExpandPopup, *_panel.Root,
-                                  UiPrefabHierarchyBind::TryCompleteInventoryExpandPopupRefs);
+                                  UiPrefabHierarchyBind::TryCompleteInventoryExpandPopupRefs, MissingTemplate);
     if (!_quantityPopup)
-        return LogMissingTemplate(UiPrefabPaths::InventoryExpandPopup);
-    if (!_quantityPopup->ConfirmButton || !_quantityPopup->AmountText) {
-        _quantityPopup.Close();
-        return Log::Error("[InventoryUI] InventoryExpandPopupRefs 不完整。");
-    }
+        return;
+    if (!_quantityPopup->ConfirmButton || !_quantityPopup->AmountText)
+        return _quantityPopup.Reject("[InventoryUI] InventoryExpandPopupRefs 不完整。");
 
     ShowItemIcon(_quantityPopup.Root->FindDescendant<Image>("ItemIcon"), item);
     SetText(_quantityPopup->TitleText, question.Title);
@@ -86,13 +84,10 @@ void InventoryUI::ShowPiece() {
 }
 
 void InventoryUI::EquipPlayerFromInventory(const Selection& chosen) {
-    const Outcome worn = EquipmentExchange::WearFromRing(nullptr, chosen.SlotIndex, chosen.Piece);
-    if (worn) {
-        ClearSelection();
-        EventCenter::Publish(Events::AttributeChanged);
-    } else if (!worn.Message.empty()) {
-        EventCenter::Publish(Events::FloatTip, worn.Message);
-    }
+    if (!EquipmentWidgets::Announce(EquipmentExchange::WearFromRing(nullptr, chosen.SlotIndex, chosen.Piece)))
+        return;
+    ClearSelection();
+    EventCenter::Publish(Events::AttributeChanged);
 }
 
 } // namespace Qavo

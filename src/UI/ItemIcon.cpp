@@ -4,7 +4,7 @@
 #include "Equipment/EquipmentInstance.h"
 #include "Equipment/GemDatabase.h"
 #include "Inventory/ItemDatabase.h"
-#include "UI/UiBuild.h"
+#include "UI/UiTemplate.h"
 
 namespace Qavo {
 namespace {
@@ -50,9 +50,7 @@ Picture MaterialPicture(const ItemData& item) {
     return {"IconMaterial"};
 }
 
-Picture PictureOf(const ItemData& item, const EquipmentInstance* piece) {
-    if (piece)
-        return {std::string("Slot").append(NameOf(piece->Data.Slot)), piece->Data.GetQualityColor()};
+Picture PictureOf(const ItemData& item) {
     if (const GemData* const gem = GemDatabase::FindByItemId(item.Id))
         return {"GemWhite", GemTint(gem->Attribute)};
     if (item.Type == ItemType::Equipment)
@@ -60,13 +58,22 @@ Picture PictureOf(const ItemData& item, const EquipmentInstance* piece) {
     return item.Type == ItemType::Consumable ? ConsumablePicture(item) : MaterialPicture(item);
 }
 
+void Show(Image* icon, const Picture& picture) {
+    SetSprite(icon, picture.SpriteName);
+    SetTint(icon, picture.Tint);
+}
+
 } // namespace
 
+void ShowPieceIcon(Image* icon, const EquipmentInstance& piece) {
+    Show(icon, {std::string("Slot").append(NameOf(piece.Data.Slot)), piece.Data.GetQualityColor()});
+}
+
 void ShowItemIcon(Image* icon, const ItemData& item, const EquipmentInstance* piece) {
-    if (!icon)
-        return;
-    const Picture picture = PictureOf(item, piece);
-    icon->SetSprite(UiBuild::GuiSprite(picture.SpriteName)).SetColor(picture.Tint);
+    if (piece)
+        ShowPieceIcon(icon, *piece);
+    else
+        Show(icon, PictureOf(item));
 }
 
 } // namespace Qavo

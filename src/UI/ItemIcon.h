@@ -6,7 +6,10 @@ class Image;
 struct EquipmentInstance;
 struct ItemData;
 
-/// Pictures the item in `icon`, if there is one. A piece shows its slot in its quality's colour.
+// Both do nothing without an icon.
+
+/// The sign of the piece's slot, in its quality's colour.
+void ShowPieceIcon(Image* icon, const EquipmentInstance& piece);
 void ShowItemIcon(Image* icon, const ItemData& item, const EquipmentInstance* piece = nullptr);
 
 } // namespace Qavo

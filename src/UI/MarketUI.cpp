@@ -5,8 +5,9 @@
 #include "Equipment/GemDatabase.h"
 #include "Skill/SkillDatabase.h"
 #include "Skill/SkillManager.h"
-#include "UI/FloatTip.h"
 #include "UI/Legible.h"
+#include "UI/Palette.h"
+#include "UI/RealmText.h"
 
 #include <fmt/core.h>
 
@@ -29,18 +30,13 @@ constexpr ShopLook MarketLook{.LogName = "MarketUI",
                               .TotalSuffix = "",
                               .TabNames = TabNames};
 
-constexpr Color CellGround{0.1f, 0.1f, 0.14f, 0.9f};
 constexpr Color MaterialGround{0.1f, 0.12f, 0.14f, 0.92f};
 constexpr Color LearnedGround{0.06f, 0.06f, 0.08f, 0.6f};
-constexpr Color LearnedText{0.4f, 0.4f, 0.4f};
-constexpr Color GemBonusText{0.37f, 0.77f, 0.71f};
 constexpr std::array GemNameColorByLevel{Color{0.6f, 0.6f, 0.6f}, Color{0.3f, 0.7f, 0.3f}, Color{0.3f, 0.5f, 0.9f},
                                          Color{0.8f, 0.4f, 0.9f}};
 
 std::string DescribeSkill(const SkillData& skill) {
-    const auto& realms = SkillManager::RealmNamesForTip;
-    const int realm = skill.RequiredRealmIndex;
-    return fmt::format("境界：{}\n{}", realm >= 0 && realm < std::ssize(realms) ? realms[realm] : "???",
+    return fmt::format("境界：{}\n{}", MajorRealmName(skill.RequiredRealmIndex),
                        IsBlank(skill.Description) ? "（暂无描述）" : Trim(skill.Description));
 }
 
@@ -49,7 +45,7 @@ std::string DescribeSkill(const SkillData& skill) {
 MarketUI::MarketUI() : ShopUI(MarketLook) {}
 
 Color MarketUI::SkillNameColor(const SkillData& skill) {
-    return skill.Type == SkillType::Active ? Gold : TipColors::Success;
+    return skill.Type == SkillType::Active ? Palette::ActiveSkill : Palette::PassiveSkill;
 }
 
 std::vector<Goods> MarketUI::GoodsOfTab(int tab) const {
@@ -64,7 +60,7 @@ std::vector<Goods> MarketUI::GoodsOfTab(int tab) const {
 }
 
 void MarketUI::AdaptCell(MarketItemCellRefs& cell, const Goods& goods) {
-    SetGround(cell, CellGround);
+    SetGround(cell, Palette::OfferGround);
     if (goods.Skill)
         AdaptSkillCell(cell, goods);
     else if (goods.Gem)
@@ -80,24 +76,24 @@ void MarketUI::AdaptMaterialCell(MarketItemCellRefs& cell, const Goods& goods) {
 }
 
 void MarketUI::AdaptGemCell(MarketItemCellRefs& cell, const GemData& gem) {
-    const std::string bonus = gem.Value < 1 ? Fixed(gem.Value * 100, 0) + '%' : Fixed(gem.Value, 0);
+    const std::string bonus = gem.Value < 1 ? Percentage(gem.Value) : Fixed(gem.Value, 0);
     SetText(cell.NameText, gem.GemName,
             Legible(GemNameColorByLevel[std::clamp<int>(gem.Level, 1, GemNameColorByLevel.size()) - 1]));
-    SetText(cell.DescText, fmt::format("{} +{}", gem.GemType, bonus), GemBonusText);
+    SetText(cell.DescText, fmt::format("{} +{}", gem.GemType, bonus), Palette::Teal);
 }
 
 void MarketUI::AdaptSkillCell(MarketItemCellRefs& cell, const Goods& book) {
     const SkillData& skill = *book.Skill;
     const bool isLearned = SkillManager::Get().HasLearned(skill.Id);
-    SetGround(cell, isLearned ? LearnedGround : CellGround);
-    SetText(cell.NameText, skill.Name, isLearned ? LearnedText : SkillNameColor(skill));
+    SetGround(cell, isLearned ? LearnedGround : Palette::OfferGround);
+    SetText(cell.NameText, skill.Name, isLearned ? Palette::Owned : SkillNameColor(skill));
     SetText(cell.DescText, DescribeSkill(skill), MutedText);
     if (cell.DescText)
         cell.DescText->SetOverflow(TextOverflow::Truncate);
     SetShown(cell.CellDetailButton, true);
     SetOnClick(cell.CellDetailButton, *this, [this, &skill] { ShowSkillDetail(skill); });
     SetShown(cell.StatusText, isLearned);
-    SetText(cell.StatusText, "已学会", LearnedText);
+    SetText(cell.StatusText, "已学会", Palette::Owned);
     SetShown(cell.BuyButton, !isLearned);
     SetOnClick(cell.BuyButton, *this, [this, book] { Buy(book, 1); });
 }

@@ -13,18 +13,14 @@ using Lines = std::vector<std::string>;
 constexpr std::pair<SpellTag, const char*> TagNames[]{
     {SpellTag::Single, "单体"}, {SpellTag::Burst, "爆发"}, {SpellTag::AoE, "群体"}, {SpellTag::DoT, "持续"}};
 
-std::string Percent(float ratio, int decimals = 0) {
-    return Fixed(ratio * 100, decimals) + '%';
-}
-
 void AddCostAndDamage(Lines& lines, const SkillData& skill) {
     lines.push_back(fmt::format("冷却回合: {}", skill.Cooldown));
     lines.push_back("法力消耗: " + Shortest(skill.ManaCost));
     lines.push_back(skill.TargetCount == AllTargets ? "目标: 全体" : fmt::format("目标数量: {}", skill.TargetCount));
     if (skill.DamageMultiplier > 0)
-        lines.push_back("伤害倍率: " + Percent(skill.DamageMultiplier));
+        lines.push_back("伤害倍率: " + Percentage(skill.DamageMultiplier));
     if (skill.DoTMultiplier > 0) {
-        lines.push_back(fmt::format("持续伤害: {}/回合 × {}回合", Percent(skill.DoTMultiplier), skill.DoTDuration));
+        lines.push_back(fmt::format("持续伤害: {}/回合 × {}回合", Percentage(skill.DoTMultiplier), skill.DoTDuration));
         if (skill.DoTUsesSeparateDamageType)
             lines.back() += fmt::format(" ({})", SkillDetailTextBuilder::DmgTypeName(skill.DoTDamageType));
     }
@@ -33,21 +29,22 @@ void AddCostAndDamage(Lines& lines, const SkillData& skill) {
 void AddShields(Lines& lines, const SkillData& skill) {
     if (skill.ShieldMaxHpRatio > 0)
         lines.push_back(
-            fmt::format("护盾: 目标生命 {} ×{}回合", Percent(skill.ShieldMaxHpRatio), skill.ShieldDuration));
+            fmt::format("护盾: 目标生命 {} ×{}回合", Percentage(skill.ShieldMaxHpRatio), skill.ShieldDuration));
     if (skill.ShieldFromCasterDefense)
         lines.push_back(fmt::format("护盾: 施法者 80%物理防御+100%法术防御 ×{}回合", skill.ShieldDuration));
     else if (skill.ShieldMultiplier > 0 && skill.ShieldMaxHpRatio <= 0)
-        lines.push_back(fmt::format("护盾倍率: {} 持续{}回合", Percent(skill.ShieldMultiplier), skill.ShieldDuration));
+        lines.push_back(
+            fmt::format("护盾倍率: {} 持续{}回合", Percentage(skill.ShieldMultiplier), skill.ShieldDuration));
 }
 
 void AddEffects(Lines& lines, const SkillData& skill) {
     if (skill.TruePhysicalRatio > 0 || skill.TrueMagicalRatio > 0)
-        lines.push_back(fmt::format("真实伤害: {}物攻 + {}法攻 × 技能倍率", Percent(skill.TruePhysicalRatio),
-                                    Percent(skill.TrueMagicalRatio)));
+        lines.push_back(fmt::format("真实伤害: {}物攻 + {}法攻 × 技能倍率", Percentage(skill.TruePhysicalRatio),
+                                    Percentage(skill.TrueMagicalRatio)));
     if (skill.DirectedShareAbsorbOnCaster)
         lines.emplace_back("分摊: 由施法者承担伤害份额");
     if (skill.ReviveMpRestoreRatio > 0)
-        lines.push_back(fmt::format("复活回蓝: {}法力上限", Percent(skill.ReviveMpRestoreRatio)));
+        lines.push_back(fmt::format("复活回蓝: {}法力上限", Percentage(skill.ReviveMpRestoreRatio)));
     if (skill.HasSecondBuff)
         lines.emplace_back("附加第二道属性增减益");
     if (skill.BuffValue != 0)
@@ -56,7 +53,7 @@ void AddEffects(Lines& lines, const SkillData& skill) {
     if (skill.TauntDuration > 0)
         lines.push_back(fmt::format("嘲讽: {}回合", skill.TauntDuration));
     if (skill.EffectValue > 0)
-        lines.push_back("效果值: " + Percent(skill.EffectValue));
+        lines.push_back("效果值: " + Percentage(skill.EffectValue));
     if (skill.EffectDuration > 0 && skill.TauntDuration == 0)
         lines.push_back(fmt::format("效果持续: {}回合", skill.EffectDuration));
 }
@@ -73,7 +70,7 @@ void AddTags(Lines& lines, const SkillData& skill) {
 std::string PassiveBonusLine(const SkillData& skill) {
     const bool isRatio = skill.BonusModType == ModifierType::Percent || skill.BonusValue < 1;
     return fmt::format("加成: {} +{}", MarketUI::GetAttrName(skill.BonusAttribute),
-                       isRatio ? Percent(skill.BonusValue, 1) : Fixed(skill.BonusValue, 0));
+                       isRatio ? Percentage(skill.BonusValue, 1) : Fixed(skill.BonusValue, 0));
 }
 
 /// The figures take from two lines to a dozen, so the dialog is as high as they need.
@@ -111,9 +108,9 @@ std::string MarketUI::BuildMarketSkillDetailStats(const SkillData& skill) {
 void MarketUI::ShowSkillDetail(const SkillData& skill) {
     _detailPopup.Close();
     _detailPopup = OpenTemplate(UiPrefabPaths::MarketSkillDetailPopup, Panel(),
-                                UiPrefabHierarchyBind::TryCompleteMarketSkillDetailPopupRefs);
+                                UiPrefabHierarchyBind::TryCompleteMarketSkillDetailPopupRefs, MissingTemplate());
     if (!_detailPopup)
-        return LogMissingTemplate(UiPrefabPaths::MarketSkillDetailPopup);
+        return;
     if (!_detailPopup->CloseButton)
         return _detailPopup.Close();
 

@@ -1,13 +1,13 @@
 #include "UI/OfflineRewardPopupUI.h"
 
 #include "Cave/CaveOfflineSummary.h"
-#include "Core/DevLog.h"
 #include "Core/EventCenter.h"
 #include "Engine/Format.h"
 #include "Engine/Numbers.h"
 #include "Engine/Scene.h"
 #include "Engine/Ui/Input.h"
 #include "UI/Refs/FlowRefs.h"
+#include "UI/SortingOrders.h"
 #include "UI/UiModalCanvas.h"
 #include "UI/UiTemplate.h"
 
@@ -16,12 +16,11 @@
 namespace Qavo {
 namespace {
 
-constexpr int SortingOrder = 31500;
 constexpr float OkGuardSeconds = 0.5f;
 
 SceneObject& CreateIndependentHostCanvas() {
     SceneObject& host = Scene::Current().CreateObject("OfflineRewardHost");
-    UiModalCanvas::ApplyModalSorting(host, SortingOrder);
+    UiModalCanvas::ApplyModalSorting(host, SortingOrders::OfflineReward);
     return host;
 }
 
@@ -49,14 +48,14 @@ void OfflineRewardPopupUI::OnOfflineSettled(const CaveOfflineSummary& summary) {
     if (summary.OfflineSeconds < 1)
         return;
     const Handle<SceneObject> host = &CreateIndependentHostCanvas();
-    const Opened popup = OpenTemplate(UiPrefabPaths::OfflineRewardPopup, *host,
-                                      UiPrefabHierarchyBind::TryCompleteOfflineRewardPopupRefs);
-    if (!popup || !popup->DurationText || !popup->BodyText || !popup->OkButton) {
-        DevLog::LogError("[OfflineRewardPopupUI] " +
-                         (popup ? "OfflineRewardPopupRefs 缺少 Duration、Body 或 Ok。"
-                                : "无法加载预制体。" + MissingTemplateHint(UiPrefabPaths::OfflineRewardPopup)));
-        host->Destroy();
-        return;
+    const Opened popup =
+        OpenTemplate(UiPrefabPaths::OfflineRewardPopup, *host, UiPrefabHierarchyBind::TryCompleteOfflineRewardPopupRefs,
+                     "[OfflineRewardPopupUI] 无法加载预制体。");
+    if (!popup)
+        return host->Destroy();
+    if (!popup->DurationText || !popup->BodyText || !popup->OkButton) {
+        popup.Reject("[OfflineRewardPopupUI] OfflineRewardPopupRefs 缺少 Duration、Body 或 Ok。");
+        return host->Destroy();
     }
 
     SetText(popup->TitleText, "离线收益");
@@ -74,8 +73,7 @@ Routine OfflineRewardPopupUI::ArmOkButtonDeferred(Handle<Button> button) {
     co_await NextFrame();
     co_await RealSeconds(OkGuardSeconds);
     Input::Get().ClearSelection();
-    if (button)
-        button->SetInteractable(true);
+    SetInteractable(button, true);
 }
 
 } // namespace Qavo

@@ -5,9 +5,10 @@
 #include "Core/EconomyManager.h"
 #include "Core/EventCenter.h"
 #include "Engine/Format.h"
-#include "Engine/Log.h"
 #include "Engine/Ui/CellGrid.h"
 #include "UI/FloatTip.h"
+#include "UI/Legible.h"
+#include "UI/Palette.h"
 #include "UI/UiBuild.h"
 
 #include <fmt/core.h>
@@ -18,9 +19,7 @@ namespace {
 constexpr float ResultSeconds = 4;
 constexpr Color PlaqueGround{0.03f, 0.04f, 0.08f};
 constexpr Color DuplicateColor{0.6f, 0.6f, 0.6f};
-constexpr Color OwnedNameColor{0.4f, 0.4f, 0.4f};
 constexpr Color OwnedGround{0.06f, 0.06f, 0.08f, 0.7f};
-constexpr Color OfferGround{0.1f, 0.1f, 0.14f, 0.9f};
 constexpr GridLayout ExchangeGrid{.Columns = 5, .RowHeight = 130, .RowGap = 10, .ColumnPad = 0.008f};
 
 /// Two rows of five.
@@ -66,10 +65,8 @@ void RecruitUI::Build() {
     if (!_panel)
         return;
     if (!_panel->InfoText || !_panel->ExchangeContent || !_panel->ResultArea || !_panel->Draw1Button ||
-        !_panel->Draw10Button || !_panel->CloseButton) {
-        Hide();
-        return Log::Error("[RecruitUI] RecruitPanelRefs 不完整。");
-    }
+        !_panel->Draw10Button || !_panel->CloseButton)
+        return _panel.Reject("[RecruitUI] RecruitPanelRefs 不完整。");
     SetOnClick(_panel->Draw1Button, *this, [this] { DoDraw(1); });
     SetOnClick(_panel->Draw10Button, *this, [this] { DoDraw(10); });
     SetOnClick(_panel->CloseButton, *this, [this] { Hide(); });
@@ -107,7 +104,7 @@ void RecruitUI::ShowOne(const CompanionTemplate& drawn, DrawResult result) {
     DrawPlaque(area, drawn.GetRarityColor());
     UiBuild::Label(area, "T", Anchors(0.05f, 0.45f, 0.95f, 0.92f),
                    fmt::format("[{}] {}  {}x", drawn.GetRarityName(), drawn.Name, Fixed(drawn.Aptitude, 1)), 32,
-                   drawn.GetRarityColor())
+                   Legible(drawn.GetRarityColor()))
         .SetBold(true);
     UiBuild::Label(area, "T", Anchors(0.05f, 0.08f, 0.95f, 0.42f),
                    result.IsNew ? "★ 新伙伴！" : fmt::format("重复 → +{}积分", result.Points), 24,
@@ -117,6 +114,7 @@ void RecruitUI::ShowOne(const CompanionTemplate& drawn, DrawResult result) {
 void RecruitUI::ShowTen(const std::vector<const CompanionTemplate*>& list) {
     // They are paid for, whether or not they can be shown.
     std::vector<DrawResult> results;
+    results.reserve(list.size());
     for (const CompanionTemplate* const drawn : list)
         results.push_back(RecruitSystem::Get().ProcessDrawResult(*drawn));
 
@@ -129,7 +127,7 @@ void RecruitUI::ShowTen(const std::vector<const CompanionTemplate*>& list) {
         SceneObject& cell = _panel->ResultArea->Instantiate(*cellTemplate);
         cell.SetRect(ResultCellRect(index));
         const auto& refs = BindRefs(cell, UiPrefabHierarchyBind::TryCompleteRecruitDrawResultCellRefs);
-        SetText(refs.NameText, list[index]->Name, list[index]->GetRarityColor());
+        SetText(refs.NameText, list[index]->Name, Legible(list[index]->GetRarityColor()));
         SetText(refs.SubText, result.IsNew ? "★新" : fmt::format("+{}积分", result.Points), OutcomeColor(result));
         TintRim(cell, list[index]->GetRarityColor());
     }
@@ -155,11 +153,10 @@ void RecruitUI::BuildGrid() {
 void RecruitUI::FillExchangeCell(SceneObject& cell, const CompanionTemplate& offer) {
     const auto& refs = BindRefs(cell, UiPrefabHierarchyBind::TryCompleteRecruitExchangeCellRefs);
     const bool isOwned = CompanionManager::Get().Owns(offer.Name);
-    const Color color = isOwned ? OwnedNameColor : offer.GetRarityColor();
-    if (refs.Bg)
-        refs.Bg->SetColor(isOwned ? OwnedGround : OfferGround);
+    const Color color = isOwned ? Palette::Owned : offer.GetRarityColor();
+    SetTint(refs.Bg, isOwned ? OwnedGround : Palette::OfferGround);
     TintRim(cell, color);
-    SetText(refs.NameText, offer.Name, color);
+    SetText(refs.NameText, offer.Name, isOwned ? color : Legible(color));
     SetText(refs.AptText, Fixed(offer.Aptitude, 1) + 'x');
     SetText(refs.OwnedLabel, "已拥有");
     SetShown(refs.OwnedLabel, isOwned);

@@ -1,8 +1,8 @@
 #include "UI/SettingsPanelUI.h"
 
-#include "Core/DevLog.h"
 #include "Engine/Application.h"
 #include "Engine/Format.h"
+#include "Engine/Log.h"
 #include "Engine/Numbers.h"
 #include "Engine/Scene.h"
 #include "Engine/Strings.h"
@@ -11,6 +11,7 @@
 #include "Save/SaveManager.h"
 #include "Save/SaveTransferCode.h"
 #include "UI/FloatTip.h"
+#include "UI/Palette.h"
 #include "UI/Refs/SettingsRefs.h"
 #include "UI/UiTemplate.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 constexpr FloatTipStyle Toast{
     .Name = "RedeemToast", .Rect = Anchors(0.05f, 0.5f, 0.95f, 0.65f), .Seconds = 2.5f, .FadeFrom = 0.5f};
-constexpr Color ToastColor{0.3f, 1, 0.4f};
 
 void WireMusic(SettingsPanelRefs& refs) {
     const GlobalBgmManager& music = GlobalBgmManager::Get();
@@ -50,7 +50,7 @@ void WireMusic(SettingsPanelRefs& refs) {
 void Redeem(SceneObject& panel, InputField* input) {
     const auto [result, lines] = RedeemCodeManager::Get().TryRedeem(input ? input->GetText() : "");
     if (lines.empty()) {
-        DevLog::LogWarning("[兑换码] 失败: " + result.Message);
+        Log::Warning("[兑换码] 失败: " + result.Message);
         ShowRedeemToast(panel, result.Message.empty() ? "兑换失败" : result.Message);
         return;
     }
@@ -82,15 +82,14 @@ SceneObject* Open(const SceneObject* anchor, SceneObject* replaceExisting, std::
     if (!canvas)
         canvas = Scene::Current().FindComponent<Canvas>();
     if (!canvas) {
-        DevLog::LogError("[SettingsPanelUI] 未找到 Canvas。");
+        Log::Error("[SettingsPanelUI] 未找到 Canvas。");
         return nullptr;
     }
-    const auto panel = OpenTemplate(UiPrefabPaths::SettingsPanel, canvas->Owner(),
-                                    UiPrefabHierarchyBind::TryCompleteSettingsPanelRefs);
-    if (!panel) {
-        DevLog::LogError("[SettingsPanelUI] 缺少预制体。" + MissingTemplateHint(UiPrefabPaths::SettingsPanel));
+    const auto panel =
+        OpenTemplate(UiPrefabPaths::SettingsPanel, canvas->Owner(), UiPrefabHierarchyBind::TryCompleteSettingsPanelRefs,
+                     "[SettingsPanelUI] 缺少预制体。");
+    if (!panel)
         return nullptr;
-    }
 
     for (Button* const button : {panel->DimmerButton, panel->CloseButton})
         SetOnClick(button, *panel, [panel, onClosed] {
@@ -101,8 +100,7 @@ SceneObject* Open(const SceneObject* anchor, SceneObject* replaceExisting, std::
         });
     WireMusic(*panel);
     if (!panel->RedeemButton)
-        DevLog::LogError(
-            "[兑换码] RedeemButton 未绑定！请检查预制体中是否有名为 RedeemButton 的子物体且挂了 Button 组件。");
+        Log::Error("[兑换码] RedeemButton 未绑定！请检查预制体中是否有名为 RedeemButton 的子物体且挂了 Button 组件。");
     SetOnClick(panel->RedeemButton, *panel, [panel] { Redeem(*panel.Root, panel->RedeemCodeInput); });
     SetOnClick(panel->ExportSaveCodeButton, *panel, [panel] { HandleExportSaveCode(*panel.Root); });
     SetOnClick(panel->ImportSaveCodeButton, *panel, [panel] { OpenImportSaveCodePopup(*panel.Root); });
@@ -128,7 +126,7 @@ void HandleExportSaveCode(SceneObject& toastParent) {
         ShowRedeemToast(toastParent, fmt::format("迁移码已复制到剪贴板\n{}（{}），请尽快粘贴保存",
                                                  SaveTransferCode::FingerprintOf(code), DescribeSize(code.size())));
     } catch (const std::exception& error) {
-        DevLog::LogError(fmt::format("[SettingsPanelUI] 导出迁移码失败: {}", error.what()));
+        Log::Error(fmt::format("[SettingsPanelUI] 导出迁移码失败: {}", error.what()));
         ShowRedeemToast(toastParent, fmt::format("导出失败：{}", error.what()));
     }
 }
@@ -136,7 +134,7 @@ void HandleExportSaveCode(SceneObject& toastParent) {
 void ShowRedeemToast(SceneObject& parent, std::string_view message) {
     // Two toasts in one place could not be read.
     Destroy(parent.Find(Toast.Name));
-    ShowFloatTip(parent, message, ToastColor, Toast).SetRichText(false);
+    ShowFloatTip(parent, message, Palette::BrightGreen, Toast).SetRichText(false);
 }
 
 } // namespace Qavo::SettingsPanelUI

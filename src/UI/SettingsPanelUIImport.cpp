@@ -1,6 +1,6 @@
-#include "Core/DevLog.h"
 #include "Engine/Application.h"
 #include "Engine/Format.h"
+#include "Engine/Log.h"
 #include "Engine/Strings.h"
 #include "Realm/RealmManager.h"
 #include "Save/SaveManager.h"
@@ -128,19 +128,16 @@ void SetUp(const Dialog& dialog, SceneObject& canvas) {
 void OpenImportSaveCodePopup(SceneObject& panelRoot) {
     const Canvas* const canvas = panelRoot.GetInParents<Canvas>();
     if (!canvas)
-        return DevLog::LogError("[SettingsPanelUI] 找不到 Canvas，无法打开迁移码导入弹窗");
-    constexpr std::string_view Path = UiPrefabPaths::SaveTransferImportPopup;
-    const Dialog dialog =
-        OpenTemplate(Path, canvas->Owner(), UiPrefabHierarchyBind::TryCompleteSaveTransferImportPopupRefs);
-    if (!dialog) {
-        DevLog::LogError(fmt::format("[SettingsPanelUI] 缺少预制体 Resources/{}。{}", Path, MissingTemplateHint(Path)));
+        return Log::Error("[SettingsPanelUI] 找不到 Canvas，无法打开迁移码导入弹窗");
+    const Dialog dialog = OpenTemplate(UiPrefabPaths::SaveTransferImportPopup, canvas->Owner(),
+                                       UiPrefabHierarchyBind::TryCompleteSaveTransferImportPopupRefs,
+                                       "[SettingsPanelUI] 缺少预制体 Resources/UI/Prefabs/SaveTransferImportPopup。");
+    if (!dialog)
         return ShowRedeemToast(panelRoot, "缺少迁移导入弹窗预制体，请用菜单生成后重试");
-    }
     if (!dialog->CodeInput || !dialog->InfoText || !dialog->PasteButton || !dialog->PreviewButton ||
         !dialog->ConfirmButton || !dialog->CancelButton) {
-        DevLog::LogError("[SettingsPanelUI] SaveTransferImportPopup 引用不完整"
-                         "（需 CodeInput、InfoText、Paste、Preview、Confirm、Cancel）");
-        dialog.Close();
+        dialog.Reject("[SettingsPanelUI] SaveTransferImportPopup 引用不完整"
+                      "（需 CodeInput、InfoText、Paste、Preview、Confirm、Cancel）");
         return ShowRedeemToast(panelRoot, "迁移弹窗预制体引用不完整");
     }
 

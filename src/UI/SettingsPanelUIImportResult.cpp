@@ -1,5 +1,5 @@
-#include "Core/DevLog.h"
 #include "Engine/Application.h"
+#include "Engine/Log.h"
 #include "UI/Refs/SettingsRefs.h"
 #include "UI/SettingsPanelUI.h"
 #include "UI/UiBuild.h"
@@ -36,15 +36,14 @@ void SetBody(Text& body, std::string_view text) {
 } // namespace
 
 void ShowImportSuccessPopup(SceneObject& canvas, std::span<const std::string> dropped) {
-    constexpr std::string_view Path = UiPrefabPaths::SaveTransferImportSuccessPopup;
-    const auto popup = OpenTemplate(Path, canvas, UiPrefabHierarchyBind::TryCompleteSaveTransferImportSuccessPopupRefs);
-    if (!popup) {
-        DevLog::LogError(fmt::format("[SettingsPanelUI] 缺少预制体 Resources/{}。{}", Path, MissingTemplateHint(Path)));
+    const auto popup =
+        OpenTemplate(UiPrefabPaths::SaveTransferImportSuccessPopup, canvas,
+                     UiPrefabHierarchyBind::TryCompleteSaveTransferImportSuccessPopupRefs,
+                     "[SettingsPanelUI] 缺少预制体 Resources/UI/Prefabs/SaveTransferImportSuccessPopup。");
+    if (!popup)
         return ShowImportSuccessDialogLegacy(canvas, dropped);
-    }
     if (!popup->BodyText || !popup->RestartButton) {
-        DevLog::LogError("[SettingsPanelUI] SaveTransferImportSuccessPopup 引用不完整（需 Body、RestartButton）");
-        popup.Close();
+        popup.Reject("[SettingsPanelUI] SaveTransferImportSuccessPopup 引用不完整（需 Body、RestartButton）");
         return ShowImportSuccessDialogLegacy(canvas, dropped);
     }
     SetTitleIfEmpty(popup->TitleText, "导入成功");
@@ -92,13 +91,12 @@ void ShowImportFailPopup(SceneObject& canvas, std::string_view message) {
     constexpr std::string_view Path = UiPrefabPaths::SaveTransferImportFailPopup;
     const auto popup = OpenTemplate(Path, canvas, UiPrefabHierarchyBind::TryCompleteSaveTransferImportFailPopupRefs);
     if (!popup) {
-        DevLog::LogWarning(fmt::format("[SettingsPanelUI] 缺少预制体 Resources/{}，已用飘字代替。{}", Path,
-                                       MissingTemplateHint(Path)));
+        Log::Warning(fmt::format("[SettingsPanelUI] 缺少预制体 Resources/{}，已用飘字代替。{}", Path,
+                                 MissingTemplateHint(Path)));
         return ShowRedeemToast(canvas, message);
     }
     if (!popup->BodyText || !popup->CloseButton) {
-        DevLog::LogError("[SettingsPanelUI] SaveTransferImportFailPopup 引用不完整（需 Body、CloseButton）");
-        popup.Close();
+        popup.Reject("[SettingsPanelUI] SaveTransferImportFailPopup 引用不完整（需 Body、CloseButton）");
         return ShowRedeemToast(canvas, message);
     }
     SetTitleIfEmpty(popup->TitleText, "导入失败");

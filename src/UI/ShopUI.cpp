@@ -1,21 +1,18 @@
 #include "UI/ShopUI.h"
 
-#include "Engine/Log.h"
 #include "Engine/Ui/CellGrid.h"
 #include "Save/SaveManager.h"
 #include "UI/FloatTip.h"
 #include "UI/ItemIcon.h"
 #include "UI/Legible.h"
+#include "UI/Palette.h"
 #include "UI/QuantityStepper.h"
 #include "UI/TabStrip.h"
-#include "UI/UiBuild.h"
 
 #include <fmt/core.h>
 
 namespace Qavo {
 namespace {
-
-using namespace UiPrefabHierarchyBind;
 
 constexpr float FallbackMarketCellRowHeight = 85;
 constexpr int MarketColumnsPerRow = 3;
@@ -36,11 +33,6 @@ GridLayout LayoutFor(const SceneObject& cellTemplate) {
             .BottomPad = 10};
 }
 
-void SetSprite(Image* image, std::string_view name) {
-    if (image)
-        image->SetSprite(UiBuild::GuiSprite(name));
-}
-
 } // namespace
 
 void ShopUI::ShowInline(SceneObject& parent) {
@@ -51,15 +43,14 @@ void ShopUI::ShowInline(SceneObject& parent) {
 }
 
 void ShopUI::BuildInline(SceneObject& parent) {
-    _panel = OpenTemplate(UiPrefabPaths::MarketPanel, parent, TryCompleteMarketPanelRefs);
+    _panel = OpenTemplate(UiPrefabPaths::MarketPanel, parent, UiPrefabHierarchyBind::TryCompleteMarketPanelRefs,
+                          MissingTemplate(_look.MissingPanelNote));
     if (!_panel)
-        return LogMissingTemplate(UiPrefabPaths::MarketPanel, _look.MissingPanelNote);
+        return;
     const int tabCount = static_cast<int>(_look.TabNames.size());
-    if (!_panel->CoinText || !_panel->ScrollContent || !TabStrip::HasTabs(_panel->TabButtons, tabCount)) {
-        _panel.Close();
-        return Log::Error(fmt::format("[{}] MarketPanelRefs 不完整（CoinText、Tab、Scroll）: {}", _look.LogName,
-                                      UiPrefabPaths::MarketPanel));
-    }
+    if (!_panel->CoinText || !_panel->ScrollContent || !TabStrip::HasTabs(_panel->TabButtons, tabCount))
+        return _panel.Reject(fmt::format("[{}] MarketPanelRefs 不完整（CoinText、Tab、Scroll）: {}", _look.LogName,
+                                         UiPrefabPaths::MarketPanel));
     Decorate();
     Panel().Add<TabStrip>().Wire(_panel->TabButtons, tabCount, _currentTab, [this](int tab) { ChooseTab(tab); });
     RefreshCoin();
@@ -89,9 +80,9 @@ void ShopUI::RefreshCoin() {
 }
 
 void ShopUI::RefreshContent() {
-    const SceneObject* const cellTemplate = Resources::LoadTemplate(UiPrefabPaths::MarketItemCell);
+    const SceneObject* const cellTemplate = FindTemplate(UiPrefabPaths::MarketItemCell, MissingTemplate());
     if (!cellTemplate)
-        return LogMissingTemplate(UiPrefabPaths::MarketItemCell);
+        return;
     std::vector<Goods> goods = GoodsOfTab(_currentTab);
     const int count = static_cast<int>(goods.size());
     CellGrid::Show(*_panel->ScrollContent, *cellTemplate, LayoutFor(*cellTemplate), count,
@@ -100,7 +91,7 @@ void ShopUI::RefreshContent() {
 }
 
 void ShopUI::FillCell(SceneObject& object, const Goods& goods) {
-    MarketItemCellRefs& cell = BindRefs(object, TryCompleteMarketItemCellRefs);
+    MarketItemCellRefs& cell = BindRefs(object, UiPrefabHierarchyBind::TryCompleteMarketItemCellRefs);
     ShowItemIcon(object.Find<Image>("Icon"), goods.Item);
     SetText(cell.NameText, goods.Item.Name, Legible(goods.Item.GetQualityColor()));
     SetText(cell.DescText, goods.Item.Description);
@@ -118,9 +109,10 @@ void ShopUI::SetGround(MarketItemCellRefs& cell, const Color& color) {
 
 void ShopUI::ShowBuyPopup(const Goods& goods) {
     _buyPopup.Close();
-    _buyPopup = OpenTemplate(UiPrefabPaths::MarketBuyPopup, Panel(), TryCompleteMarketBuyPopupRefs);
+    _buyPopup = OpenTemplate(UiPrefabPaths::MarketBuyPopup, Panel(),
+                             UiPrefabHierarchyBind::TryCompleteMarketBuyPopupRefs, MissingTemplate());
     if (!_buyPopup)
-        return LogMissingTemplate(UiPrefabPaths::MarketBuyPopup);
+        return;
     if (!_buyPopup->BuyButton || !_buyPopup->AmountText || !_buyPopup->TotalText)
         return _buyPopup.Close();
 
@@ -153,11 +145,11 @@ bool ShopUI::Buy(const Goods& goods, int count) {
 }
 
 void ShopUI::ShowTip(std::string_view message) {
-    ShowFloatTip(Panel(), message, Gold, ShopTip);
+    ShowFloatTip(Panel(), message, Palette::Gold, ShopTip);
 }
 
-void ShopUI::LogMissingTemplate(std::string_view path, std::string_view note) const {
-    Log::Error(fmt::format("[{}] 缺少预制体{}。{}", _look.LogName, note, MissingTemplateHint(path)));
+std::string ShopUI::MissingTemplate(std::string_view note) const {
+    return fmt::format("[{}] 缺少预制体{}。", _look.LogName, note);
 }
 
 } // namespace Qavo

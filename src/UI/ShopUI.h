@@ -36,7 +36,6 @@ public:
     [[nodiscard]] bool IsOpen() const { return static_cast<bool>(_panel); }
 
 protected:
-    static constexpr Color Gold{0.83f, 0.66f, 0.29f};
     static constexpr Color MutedText{0.55f, 0.58f, 0.62f};
 
     explicit ShopUI(const ShopLook& look) : _look(look) {}
@@ -49,7 +48,8 @@ protected:
     [[nodiscard]] SceneObject& Panel() const { return *_panel.Root; }
     /// Buys, and tells the player how it went. False when the balance is short.
     bool Buy(const Goods& goods, int count);
-    void LogMissingTemplate(std::string_view path, std::string_view note = "") const;
+    /// The complaint about a missing template, under this shop's name.
+    [[nodiscard]] std::string MissingTemplate(std::string_view note = "") const;
 
 private:
     void BuildInline(SceneObject& parent);

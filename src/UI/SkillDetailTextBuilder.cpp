@@ -27,16 +27,13 @@ void Append(Lines& lines, fmt::format_string<Args...> form, Args&&... args) {
     lines.push_back(fmt::format(form, std::forward<Args>(args)...));
 }
 
-std::string Percent(float ratio) {
-    return Fixed(ratio * 100, 0) + "%";
-}
-
 void AppendDoTParams(const SkillData& skill, Lines& lines) {
     if (skill.Mechanic == SkillMechanic::DoT && skill.DamageMultiplier > 0)
-        Append(lines, "出手时即时伤害倍率：×{}（{}）", Percent(skill.DamageMultiplier), DmgTypeName(skill.DamageType));
+        Append(lines, "出手时即时伤害倍率：×{}（{}）", Percentage(skill.DamageMultiplier),
+               DmgTypeName(skill.DamageType));
     if (skill.DoTMultiplier > 0 && skill.DoTDuration >= 1)
         Append(lines, "持续伤害：每回合伤害 = 持续伤害所用攻击 ×{}，持续 {} 回合，伤害类型 {}",
-               Percent(skill.DoTMultiplier), skill.DoTDuration,
+               Percentage(skill.DoTMultiplier), skill.DoTDuration,
                DmgTypeName(skill.DoTUsesSeparateDamageType ? skill.DoTDamageType : skill.DamageType));
 }
 
@@ -52,14 +49,14 @@ void AppendPostHitControls(const SkillData& skill, Lines& lines) {
 void AppendBloodPact(const SkillData& skill, Lines& lines) {
     if (skill.BloodPactMaxUsesPerBattle >= 1)
         Append(lines, "血契：施放消耗当前生命 {}，本技能最终伤害 +{}，每场最多 {} 次",
-               Percent(skill.BloodPactCurrentHpCostPercent), Percent(skill.BloodPactFinalDamageBonusPercent),
+               Percentage(skill.BloodPactCurrentHpCostPercent), Percentage(skill.BloodPactFinalDamageBonusPercent),
                skill.BloodPactMaxUsesPerBattle);
 }
 
 void AppendSkillLifeSteal(const SkillData& skill, Lines& lines) {
     if (skill.SkillLifeStealRatio <= 0)
         return;
-    Append(lines, "吸血：对目标造成结算伤害总和 ×{} 治疗自身", Percent(skill.SkillLifeStealRatio));
+    Append(lines, "吸血：对目标造成结算伤害总和 ×{} 治疗自身", Percentage(skill.SkillLifeStealRatio));
     if (skill.SkillLifeStealOverhealToShield)
         lines.back() += fmt::format("，溢出生命转护盾（持续 {} 回合）",
                                     std::max(MinOverhealShieldTurns, skill.SkillLifeStealShieldDuration));
@@ -82,14 +79,14 @@ void AppendShieldLines(const SkillData& skill, Lines& lines) {
         Append(lines, "护盾基础量：施法者（80%物理防御+100%法术防御）× 技能倍率与标签加成");
     } else {
         if (skill.ShieldMultiplier > 0)
-            Append(lines, "护盾：攻击 ×{} 系数（与护盾类技能同一套攻击取值）", Percent(skill.ShieldMultiplier));
+            Append(lines, "护盾：攻击 ×{} 系数（与护盾类技能同一套攻击取值）", Percentage(skill.ShieldMultiplier));
         if (skill.ShieldMaxHpRatio > 0)
-            Append(lines, "额外护盾：目标最大生命 ×{}", Percent(skill.ShieldMaxHpRatio));
+            Append(lines, "额外护盾：目标最大生命 ×{}", Percentage(skill.ShieldMaxHpRatio));
     }
     if (skill.ShieldDuration >= 1)
         Append(lines, "护盾持续：{} 回合", skill.ShieldDuration);
     if (skill.ShieldReflectRatio > 0)
-        Append(lines, "护盾存续：受击时将本段总受伤 ×{} 反弹给攻击者", Percent(skill.ShieldReflectRatio));
+        Append(lines, "护盾存续：受击时将本段总受伤 ×{} 反弹给攻击者", Percentage(skill.ShieldReflectRatio));
 }
 
 void AppendFirstBuff(const SkillData& skill, Lines& lines, std::string_view kind) {
@@ -106,7 +103,7 @@ void AppendBuffs(const SkillData& skill, Lines& lines, std::string_view kind) {
 }
 
 void AppendDamageShare(const SkillData& skill, Lines& lines) {
-    const std::string share = Percent(skill.EffectValue);
+    const std::string share = Percentage(skill.EffectValue);
     if (skill.DirectedShareAbsorbOnCaster)
         Append(lines, "定向分摊：{} 回合，分摊比例基础 {}（受技能倍率链影响），由施法者承担", skill.EffectDuration,
                share);
@@ -115,9 +112,9 @@ void AppendDamageShare(const SkillData& skill, Lines& lines) {
 }
 
 void AppendRevive(const SkillData& skill, Lines& lines) {
-    Append(lines, "复活生命：最大生命 ×{}（受治疗加成）", Percent(skill.EffectValue));
+    Append(lines, "复活生命：最大生命 ×{}（受治疗加成）", Percentage(skill.EffectValue));
     if (skill.ReviveMpRestoreRatio > 0)
-        Append(lines, "复活后法力：最大法力 ×{}", Percent(skill.ReviveMpRestoreRatio));
+        Append(lines, "复活后法力：最大法力 ×{}", Percentage(skill.ReviveMpRestoreRatio));
 }
 
 void AppendMechanicLines(const SkillData& skill, Lines& lines) {
@@ -137,7 +134,7 @@ void AppendMechanicLines(const SkillData& skill, Lines& lines) {
     case DamageAndDebuff: AppendBuffs(skill, lines, "减益"); return AppendHitRiders(skill, lines);
     case DamageShare: return AppendDamageShare(skill, lines);
     case Thorns:
-        return Append(lines, "反伤：{} 回合，反弹比例基础 {}（受标签加成）", turns, Percent(skill.EffectValue));
+        return Append(lines, "反伤：{} 回合，反弹比例基础 {}（受标签加成）", turns, Percentage(skill.EffectValue));
     case Revive: return AppendRevive(skill, lines);
     case DeathImmune: return Append(lines, "免疫死亡：{} 回合", turns);
     case Untargetable: return Append(lines, "不可选中：{} 回合", turns);
@@ -187,7 +184,7 @@ std::string BuildPassiveSkillDetailBody(const SkillData& skill, int skillLevel) 
                     skill.SecondBonusModType, skill.SecondBonusValue);
     if (skill.PassivePartyDotIncomingPercentReduction > 0)
         Append(lines, "[阵] 全队承受持续伤害：最终伤害额外 ×(1−{})",
-               Percent(skill.PassivePartyDotIncomingPercentReduction));
+               Percentage(skill.PassivePartyDotIncomingPercentReduction));
     if (std::abs(skill.PassiveEnemyAccuracyPercent) > SmallestShownAccuracyChange)
         Append(lines, "[阵] 敌方全体命中：{}%", Signed(skill.PassiveEnemyAccuracyPercent * 100, 1, "+0"));
     if (skill.PassiveMechanicKey != CompanionPassiveMechanicKey::None)

@@ -1,6 +1,7 @@
 #include "Engine/Strings.h"
 #include "Skill/SkillManager.h"
 #include "UI/AttributeText.h"
+#include "UI/RealmText.h"
 #include "UI/SkillDetailTextBuilder.h"
 
 #include <fmt/core.h>
@@ -78,8 +79,7 @@ std::string GetActiveSkillTagBadgeText(SpellTag tags) {
 }
 
 std::string GetRealmName(int requiredRealmIndex) {
-    return requiredRealmIndex >= 0 && requiredRealmIndex < std::ssize(RealmNames) ? RealmNames[requiredRealmIndex]
-                                                                                  : "???";
+    return MajorRealmName(requiredRealmIndex, RealmNames);
 }
 
 std::string DescribePassiveMechanic(CompanionPassiveMechanicKey key) {

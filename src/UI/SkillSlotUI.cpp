@@ -1,13 +1,11 @@
 #include "UI/SkillSlotUI.h"
 
+#include "UI/Palette.h"
+
 #include <fmt/core.h>
 
 namespace Qavo {
 namespace {
-
-constexpr Color ActiveColor{0.83f, 0.66f, 0.29f};
-constexpr Color PassiveColor{0.37f, 0.77f, 0.37f};
-constexpr Color EmptyColor{0.4f, 0.5f, 0.6f};
 
 struct SlotRow {
     SkillType Type{};
@@ -40,7 +38,7 @@ void SkillSlotUI::RefreshLabels() {
         for (int index = 0; index < row.Count; ++index) {
             const SkillSlot& slot = SlotAt(row.Type, index);
             if (const SceneObject* const label = FindSlot(row.Label(index)))
-                SetText(label->Get<Text>(), slot ? slot->Data->Name : "空", slot ? ColorOf(row.Type) : EmptyColor);
+                SetText(label->Get<Text>(), slot ? slot->Data->Name : "空", slot ? ColorOf(row.Type) : Palette::Vacant);
         }
     }
 }
@@ -56,7 +54,7 @@ const SkillSlot& SkillSlotUI::SlotAt(SkillType type, int slotIndex) const {
 }
 
 Color SkillSlotUI::ColorOf(SkillType type) {
-    return type == SkillType::Active ? ActiveColor : PassiveColor;
+    return type == SkillType::Active ? Palette::ActiveSkill : Palette::PassiveSkill;
 }
 
 void SkillSlotUI::BindSlotButtons() {

@@ -1,6 +1,5 @@
 #include "Companion/CompanionManager.h"
 #include "Engine/Format.h"
-#include "Engine/Log.h"
 #include "UI/SkillDetailTextBuilder.h"
 #include "UI/SkillSlotUI.h"
 
@@ -51,10 +50,8 @@ void SkillSlotUI::ShowCompanionSkillDetail(SkillType type, int slotIndex) {
     if (!_skillDetailPopup)
         return;
     const SkillDetailPanelRefs& refs = *_skillDetailPopup;
-    if (!refs.CloseButton) {
-        CloseAllPopups();
-        return Log::Error("[SkillSlotUI] SkillDetailPanelRefs 不完整。");
-    }
+    if (!refs.CloseButton)
+        return _skillDetailPopup.Reject("[SkillSlotUI] SkillDetailPanelRefs 不完整。");
 
     const SkillSlot& slot = SlotAt(type, slotIndex);
     const SkillData* const activeSkill = slot && type == SkillType::Active ? slot->Data : nullptr;

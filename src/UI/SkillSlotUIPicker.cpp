@@ -1,7 +1,7 @@
 #include "Engine/Format.h"
-#include "Engine/Log.h"
 #include "Skill/SkillDatabase.h"
 #include "UI/FixedGrid.h"
+#include "UI/Palette.h"
 #include "UI/SkillSlotUI.h"
 
 #include <fmt/core.h>
@@ -9,7 +9,6 @@
 namespace Qavo {
 namespace {
 
-constexpr Color SelectableGround{0.1f, 0.1f, 0.16f, 0.9f};
 constexpr Color UsedUpGround{0.15f, 0.1f, 0.1f, 0.9f};
 constexpr Color RealmTooLowGround{0.12f, 0.1f, 0.12f, 0.85f};
 constexpr FixedGrid::Defaults GridDefaults{.CellSize = {200, 90}, .UsableWidth = 784};
@@ -31,10 +30,8 @@ void SkillSlotUI::ShowSkillPicker(SkillType type, int slotIndex) {
                      "[SkillSlotUI] 缺少 SkillPickerPanel。");
     if (!_popup)
         return;
-    if (!_popup->ContentRoot || !_popup->CloseButton) {
-        ClosePopup();
-        return Log::Error("[SkillSlotUI] SkillPickerPanelRefs 不完整。");
-    }
+    if (!_popup->ContentRoot || !_popup->CloseButton)
+        return _popup.Reject("[SkillSlotUI] SkillPickerPanelRefs 不完整。");
     SetText(_popup->TitleText, fmt::format("{}技能槽 {}", type == SkillType::Active ? "主动" : "被动", slotIndex + 1));
     const SkillSlot& current = SlotAt(type, slotIndex);
     SetShown(_popup->CurrentRow, current.has_value());
@@ -66,8 +63,7 @@ void SkillSlotUI::FillSkillCell(SceneObject& cell, const SkillData& skill, int s
     const bool meetsRealm = SkillManager::CharacterMeetsSkillRealm(_charIndex, skill);
     const bool isSelectable =
         meetsRealm && SkillManager::Get().CountSkillEquipped(skill.Id) < SkillManager::MaxEquipPerSkill;
-    if (refs.Bg)
-        refs.Bg->SetColor(isSelectable ? SelectableGround : meetsRealm ? UsedUpGround : RealmTooLowGround);
+    SetTint(refs.Bg, isSelectable ? Palette::CandidateGround : meetsRealm ? UsedUpGround : RealmTooLowGround);
     SetText(refs.NameText, skill.Name, ColorOf(skill.Type));
     SetShown(refs.MpCdText, skill.Type == SkillType::Active);
     SetText(refs.MpCdText, fmt::format("MP:{} CD:{}", Fixed(skill.ManaCost, 0), skill.Cooldown));
@@ -75,8 +71,7 @@ void SkillSlotUI::FillSkillCell(SceneObject& cell, const SkillData& skill, int s
     SetShown(refs.EquipCountText, false);
     SetShown(cell.Find("InUse"), SkillManager::Get().CountSkillEquipped(skill.Id) > 0);
     SetOnClick(refs.CellButton, *this, [this, &skill, slotIndex] { Equip(skill, slotIndex); });
-    if (refs.CellButton)
-        refs.CellButton->SetInteractable(isSelectable);
+    SetInteractable(refs.CellButton, isSelectable);
 }
 
 void SkillSlotUI::Equip(const SkillData& skill, int slotIndex) {

@@ -2,12 +2,11 @@
 
 #include "Core/EconomyManager.h"
 #include "Core/EventCenter.h"
-#include "Engine/Format.h"
-#include "Engine/Log.h"
 #include "Engine/Time.h"
 #include "Realm/RealmManager.h"
 #include "Save/SaveManager.h"
 #include "UI/SettingsPanelUI.h"
+#include "UI/ShortNumber.h"
 #include "UI/UiBuild.h"
 
 #include <cmath>
@@ -15,8 +14,6 @@
 namespace Qavo {
 namespace {
 
-constexpr int Wan = 10'000;
-constexpr int Yi = 100'000'000;
 constexpr float RefreshSeconds = 1;
 
 constexpr float PlusButtonWidth = 0.017f;
@@ -25,15 +22,11 @@ constexpr float PlusButtonGap = 0.003f;
 } // namespace
 
 std::string TopResourceBarUI::FormatNumber(std::int64_t value) {
-    if (value >= Yi)
-        return Fixed(static_cast<double>(value) / Yi, 2) + "亿";
-    return value >= Wan ? Fixed(static_cast<float>(value) / Wan, 2) + "万" : std::to_string(value);
+    return ShortNumber(value);
 }
 
 std::string TopResourceBarUI::FormatCultivation(float value) {
-    if (value >= Yi)
-        return Fixed(value / Yi, 2) + "亿";
-    return value >= Wan ? Fixed(value / Wan, 2) + "万" : Fixed(value, 1);
+    return ShortNumber(value);
 }
 
 void TopResourceBarUI::OnCreate() {
@@ -65,8 +58,7 @@ void TopResourceBarUI::OnDestroy() {
 }
 
 void TopResourceBarUI::OnNameChanged(std::string_view newName) {
-    if (_playerNameText)
-        _playerNameText->SetPlainText(newName);
+    SetPlainText(_playerNameText, newName);
     // A character has just been created or restored, and its numbers should not trail its name.
     _resourceBarRefreshTimer = RefreshSeconds;
 }
@@ -80,15 +72,12 @@ Button* TopResourceBarUI::EnsureLingBiExchangeButton() {
         return nullptr;
 
     const auto plus = OpenTemplate(UiPrefabPaths::LingBiExchangePlusButton, Owner(),
-                                   UiPrefabHierarchyBind::TryCompleteLingBiExchangePlusButtonRefs);
-    if (!plus) {
-        Log::Error("[TopResourceBarUI] 缺少 LingBiExchangePlusButton 预制体。" +
-                   MissingTemplateHint(UiPrefabPaths::LingBiExchangePlusButton));
+                                   UiPrefabHierarchyBind::TryCompleteLingBiExchangePlusButtonRefs,
+                                   "[TopResourceBarUI] 缺少 LingBiExchangePlusButton 预制体。");
+    if (!plus)
         return nullptr;
-    }
     if (!plus->Button) {
-        Log::Error("[TopResourceBarUI] LingBiExchangePlusButton 预制体缺少 Button。");
-        plus.Close();
+        plus.Reject("[TopResourceBarUI] LingBiExchangePlusButton 预制体缺少 Button。");
         return nullptr;
     }
     coins.AnchorMax.X = right - PlusButtonWidth - PlusButtonGap;

@@ -10,7 +10,6 @@ class TopResourceBarUI final : public Component {
 public:
     static constexpr std::int64_t LingBiPerXianYuan = 2000;
 
-    /// The short forms, in 万 and 亿.
     [[nodiscard]] static std::string FormatNumber(std::int64_t value);
     [[nodiscard]] static std::string FormatCultivation(float value);
     /// As much of the player's immortal fate as has a price in coins that 64 bits can hold.

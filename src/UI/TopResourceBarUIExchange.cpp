@@ -1,5 +1,4 @@
 #include "Core/EconomyManager.h"
-#include "Engine/Log.h"
 #include "Engine/Strings.h"
 #include "Save/SaveManager.h"
 #include "UI/FloatTip.h"
@@ -36,11 +35,9 @@ void TopResourceBarUI::BuildLingBiExchangePopup() {
     _lingBiExchangePopup = OpenTemplate(UiPrefabPaths::LingBiExchangePopup, GetCanvasOverlayMount(Owner()),
                                         UiPrefabHierarchyBind::TryCompleteLingBiExchangePopupRefs);
     const auto& popup = _lingBiExchangePopup;
-    if (!popup || !popup->SummaryText || !popup->AmountInput) {
-        popup.Close();
-        return Log::Error("[TopResourceBarUI] 缺少仙缘换灵币预制体。" +
-                          MissingTemplateHint(UiPrefabPaths::LingBiExchangePopup));
-    }
+    if (!popup || !popup->SummaryText || !popup->AmountInput)
+        return popup.Reject("[TopResourceBarUI] 缺少仙缘换灵币预制体。" +
+                            MissingTemplateHint(UiPrefabPaths::LingBiExchangePopup));
     SetText(popup->RateText, fmt::format("汇率：1 仙缘 = {} 灵币", LingBiPerXianYuan));
 
     InputField& input = *popup->AmountInput;

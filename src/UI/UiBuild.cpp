@@ -8,6 +8,14 @@ std::shared_ptr<const Sprite> GuiSprite(std::string_view name) {
     return Resources::LoadSprite(std::string("UI/Gui/").append(name));
 }
 
+LayoutRect FromTopLeft(Vec2 corner, Vec2 size) {
+    return {.AnchorMin = {0, 1},
+            .AnchorMax = {0, 1},
+            .Pivot = {0, 1},
+            .AnchoredPosition = {corner.X, -corner.Y},
+            .SizeDelta = size};
+}
+
 Image& Ground(SceneObject& parent, std::string name, const LayoutRect& rect, const Color& color) {
     return parent.CreateChild(std::move(name), rect).Add<Image>().SetColor(color).SetBlocksPointer(true);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "UI/SortingOrders.h"
+
 namespace Qavo {
 
 class SceneObject;
 
 namespace UiModalCanvas {
 
-inline constexpr int ModalSortingOrder = 31700;
-/// For a modal that opens over another.
-inline constexpr int StackedModalSortingOrder = 31850;
+inline constexpr int ModalSortingOrder = SortingOrders::Modal;
+inline constexpr int StackedModalSortingOrder = SortingOrders::StackedModal;
 
 /// Gives `root` a canvas of its own that takes taps and draws at that order.
 void ApplyModalSorting(SceneObject& root, int sortingOrder = ModalSortingOrder);

@@ -1,22 +1,17 @@
 #include "UI/UiQualitySlotBackground.h"
 
 #include "Engine/Log.h"
-#include "Engine/Resources.h"
+#include "Equipment/QualityTable.h"
+#include "UI/UiBuild.h"
 
 namespace Qavo::UiQualitySlotBackground {
-namespace {
-
-constexpr const char* PathPrefix = "UI/Gui/";
-constexpr std::array FileNames{"凡品", "灵品", "宝品", "仙品", "神品", "传说"};
-
-} // namespace
 
 std::shared_ptr<const Sprite> GetSprite(EquipmentQuality quality) {
-    const std::string path =
-        std::string(PathPrefix) + FileNames[IndexOf(quality) < FileNames.size() ? IndexOf(quality) : 0];
-    auto sprite = Resources::LoadSprite(path);
+    const bool isKnown = IndexOf(quality) < EnumCount<EquipmentQuality>;
+    const std::string name = QualityTable::Of(isKnown ? quality : EquipmentQuality::Common).Name;
+    auto sprite = UiBuild::GuiSprite(name);
     if (!sprite)
-        Log::Warning("[UiQualitySlotBackground] 缺少 Resources图集: " + path);
+        Log::Warning("[UiQualitySlotBackground] 缺少 Resources图集: UI/Gui/" + name);
     return sprite;
 }
 

@@ -1,6 +1,7 @@
 #include "UI/UiTemplate.h"
 
 #include "Engine/Log.h"
+#include "UI/UiBuild.h"
 
 #include <fmt/core.h>
 
@@ -35,6 +36,31 @@ void SetText(Text* label, std::string_view text) {
 void SetText(Text* label, std::string_view text, const Color& color) {
     if (label)
         label->SetText(text).SetColor(color);
+}
+
+void SetPlainText(Text* label, std::string_view text) {
+    if (label)
+        label->SetPlainText(text);
+}
+
+void SetTint(Image* image, const Color& color) {
+    if (image)
+        image->SetColor(color);
+}
+
+void SetSprite(Image* image, std::string_view name) {
+    if (image)
+        image->SetSprite(UiBuild::GuiSprite(name));
+}
+
+void SetLabel(Button* button, std::string_view text) {
+    if (button)
+        button->SetLabel(text);
+}
+
+void SetInteractable(Control* control, bool interactable) {
+    if (control)
+        control->SetInteractable(interactable);
 }
 
 void SetShown(SceneObject* object, bool shown) {

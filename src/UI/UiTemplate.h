@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "UI/Refs/RefKinds.h"
 #include "UI/UiPrefabPaths.h"
@@ -16,6 +17,11 @@ struct Opened {
     Refs* operator->() const { return Holder; }
     Refs& operator*() const { return *Holder; }
     void Close() const { Destroy(Root); }
+    /// For an instance that lacks an element which its screen cannot do without.
+    void Reject(std::string_view complaint) const {
+        Close();
+        Log::Error(complaint);
+    }
 };
 
 template <class Refs>
@@ -59,6 +65,13 @@ template <class Refs>
 
 void SetText(Text* label, std::string_view text);
 void SetText(Text* label, std::string_view text, const Color& color);
+/// For what the player typed, which must not be read as markup.
+void SetPlainText(Text* label, std::string_view text);
+void SetTint(Image* image, const Color& color);
+/// `name` is that of a sprite of "UI/Gui/".
+void SetSprite(Image* image, std::string_view name);
+void SetLabel(Button* button, std::string_view text);
+void SetInteractable(Control* control, bool interactable);
 void SetShown(SceneObject* object, bool shown);
 void SetShown(const Component* component, bool shown);
 /// Makes `handler` the button's only one, for as long as `owner` lives.

@@ -3,7 +3,6 @@
 #include "Core/DataStructs.h"
 #include "Engine/Numbers.h"
 #include "UI/FighterEmblem.h"
-#include "UI/UiBuild.h"
 #include "UI/UiTemplate.h"
 
 #include <fmt/core.h>
@@ -36,8 +35,8 @@ void ShowBar(Image* fill, Text* numbers, float value, float maximum) {
 
 void ShowSprite(Image* image, std::string_view name) {
     SetShown(image, !name.empty());
-    if (image && !name.empty())
-        image->SetSprite(UiBuild::GuiSprite(name));
+    if (!name.empty())
+        SetSprite(image, name);
 }
 
 } // namespace
@@ -62,8 +61,7 @@ void UnitSlotUI::OnCreate() {
 }
 
 void UnitSlotUI::UpdateDisplay(const UnitDisplayData& data) {
-    if (_nameText)
-        _nameText->SetPlainText(data.Name);
+    SetPlainText(_nameText, data.Name);
     SetText(_realmText, data.RealmName);
     if (data.IsAlive || data.CurrentHP > 0)
         SetDeadLook(false);
@@ -81,13 +79,12 @@ void UnitSlotUI::SetEmblem(const FighterEmblem& emblem) {
     ShowSprite(_emblem, emblem.Picture);
     ShowSprite(_emblemBadge, emblem.Badge);
     SetShown(_emblemRim, emblem.Rim.has_value());
-    if (_emblemRim && emblem.Rim)
-        _emblemRim->SetColor(*emblem.Rim);
+    if (emblem.Rim)
+        SetTint(_emblemRim, *emblem.Rim);
 }
 
 void UnitSlotUI::SetDeadLook(bool dead) {
-    if (_hpFill)
-        _hpFill->SetColor(dead ? DeadHpColor : _originalHpColor);
+    SetTint(_hpFill, dead ? DeadHpColor : _originalHpColor);
     if (_nameText)
         _nameText->SetColor(dead ? DeadNameColor : _originalNameColor);
     SetShown(_deadVeil, dead);

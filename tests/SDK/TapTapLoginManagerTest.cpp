@@ -9,6 +9,7 @@
 #include "Save/SaveStore.h"
 #include "Support/GameTest.h"
 #include "Support/ScriptedSdk.h"
+#include "UI/LoginScreen.h"
 
 #include <gmock/gmock.h>
 
@@ -110,6 +111,7 @@ TEST_F(TapTapLoginManagerTest, WhatWasHiddenBeforeTheSignInStaysHidden) {
     SceneObject& hidden = canvas.CreateChild("Hidden");
     hidden.SetActive(false);
     const Handle<TapTapLoginManager> first = &Scene::Current().CreateObject("Login").Add<TapTapLoginManager>();
+    first->Owner().Add<LoginScreen>();
     EXPECT_TRUE(Scene::Current().CreateObject("Copy").Add<TapTapLoginManager>().Owner().IsDestroyed());
     EXPECT_EQ(TapTapLoginManager::Instance(), first);
     RunFrame();

@@ -5,6 +5,7 @@
 #include "Save/SaveJson.h"
 #include "Support/GameDriver.h"
 #include "Support/LateGame.h"
+#include "Support/Shorthand.h"
 #include "UI/InventoryUI.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,7 @@ namespace {
 
 /// The late game with that many pieces in the ring and its panel open. Time is stopped, so that no fight is measured.
 InventoryUI& OpenRing(GameDriver& game, std::int64_t pieces) {
-    game.Files.Write("save.dat", SaveJson::Write({.SaveSchemaVersion = 4, .PlayerName = "太上"}));
+    game.Files.Write("save.dat", BareSave("太上"));
     game.Launch();
     Time::SetScale(0);
     BuildLateGame();

@@ -1,17 +1,15 @@
-#include "SDK/LoginScreen.h"
+#include "UI/LoginScreen.h"
 
 #include "Core/EventCenter.h"
 #include "Engine/Resources.h"
 #include "Engine/Strings.h"
-#include "Engine/Ui/Button.h"
-#include "Engine/Ui/Canvas.h"
-#include "Engine/Ui/Image.h"
-#include "Engine/Ui/Text.h"
+#include "UI/SortingOrders.h"
+#include "UI/UiBuild.h"
+#include "UI/UiModalCanvas.h"
 
 namespace Qavo {
 namespace {
 
-constexpr int SortingOrder = 31800;
 constexpr LayoutRect ButtonRect = Anchors(0.08f, 0.38f, 0.92f, 0.52f);
 constexpr LayoutRect MessageRect = Anchors(0.08f, 0.26f, 0.92f, 0.36f);
 constexpr Color MaskColor{0, 0, 0, 1};
@@ -31,29 +29,25 @@ Button& CreateOfficialLoginButtonUi(SceneObject& mask, const std::shared_ptr<con
         button.Add<Image>().SetSprite(sprite).SetType(ImageType::Simple).SetKeepsAspect(true);
     } else {
         button.Add<Image>().SetColor(FallbackButtonColor);
-        button.CreateChild("L").Add<Text>().SetText("TapTap 登录").SetFontSize(26).SetColor(TextColor);
+        UiBuild::Label(button, "L", {}, "TapTap 登录", 26, TextColor);
     }
     return button.Add<Button>();
 }
 
 } // namespace
 
-LoginScreen& LoginScreen::CreateUnder(SceneObject& parent) {
-    SceneObject& host = parent.CreateChild("TapTapLoginHostCanvas");
-    host.Add<Canvas>().SetSortingOrder(SortingOrder);
-    host.Add<PointerReceiver>();
+void LoginScreen::Open() {
+    _host = &Owner().CreateChild("TapTapLoginHostCanvas");
+    UiModalCanvas::ApplyModalSorting(*_host, SortingOrders::Login);
 
     // The message outlives each mask, and must be seen above the next one.
-    SceneObject& message = host.CreateChild("LoginMessage", MessageRect);
-    message.Add<Canvas>().SetSortingOrder(SortingOrder + 1);
-    LoginScreen& screen = host.Add<LoginScreen>();
-    screen._message = &message.Add<Text>().SetFontSize(34).SetColor(TextColor).SetAlign(TextAlign::Top);
-    return screen;
+    SceneObject& message = _host->CreateChild("LoginMessage", MessageRect);
+    message.Add<Canvas>().SetSortingOrder(SortingOrders::LoginMessage);
+    _message = &message.Add<Text>().SetFontSize(34).SetColor(TextColor).SetAlign(TextAlign::Top);
 }
 
 Routine LoginScreen::AskForTap(std::string buttonResource) {
-    SceneObject& mask = Owner().CreateChild("TapTapOfficialLoginMask");
-    mask.Add<Image>().SetColor(MaskColor).SetBlocksPointer(true);
+    SceneObject& mask = UiBuild::Ground(*_host, "TapTapOfficialLoginMask", {}, MaskColor).Owner();
     Button& button = CreateOfficialLoginButtonUi(mask, LoadOfficialLoginButtonSprite(buttonResource));
     button.OnClick.Connect(*this, [this] { _wasTapped = true; });
     for (_wasTapped = false; !_wasTapped;)
@@ -68,6 +62,10 @@ Routine LoginScreen::AskForTap(std::string buttonResource) {
 void LoginScreen::Tell(const std::string& message) {
     _message->SetText(message);
     EventCenter::Publish(Events::FloatTip, message);
+}
+
+void LoginScreen::Close() {
+    Qavo::Destroy(_host);
 }
 
 } // namespace Qavo
