@@ -47,9 +47,9 @@ void BattleAreaUI::OnRewardGained(const StageReward& reward) {
 void BattleAreaUI::OnEquipDrop(const EquipmentData& equip) {
     const Color tint = Legible(equip.GetQualityColor());
     if (CombatManager::Get().IsBossFight())
-        _lastBossDropEquip = BossDrop{equip.EquipmentName, equip.GetQualityColor()};
+        _lastBossDropEquip = BossDrop{equip.EquipmentName, tint};
     else
-        ShowRewardFloat("装备: " + equip.EquipmentName, equip.GetQualityColor(), DropLineOffset);
+        ShowRewardFloat("装备: " + equip.EquipmentName, tint, DropLineOffset);
 }
 
 void BattleAreaUI::ShowRewardFloat(std::string_view text, const Color& color, float yOffset) {
