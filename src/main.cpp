@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
             fmt::print("{}\n", Usage);
             return 0;
         }
-        if (option != "--data-dir" || i + 1 == argc) {
+        if (option != "--data-dir" || i + 1 == argc || *argv[i + 1] == '\0') {
             fmt::print(stderr, "qavo: unknown or incomplete option {}; {}\n", option, Usage);
             return 2;
         }

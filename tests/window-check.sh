@@ -47,8 +47,8 @@ clipboard_has_code() { xclip -selection clipboard -o >"$work/exported" 2>/dev/nu
 
 start_game() {
     rm -f "$work/sound"
-    (cd / && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound exec "$OLDPWD/build/release/qavo" --data-dir "$work/data") \
-        2>>"$work/log" &
+    (cd / && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound \
+        exec env --default-signal "$OLDPWD/build/release/qavo" --data-dir "$work/data") 2>>"$work/log" &
     game=$!
     eventually "no window appeared" has_window
     # The music starts in the first frame.
@@ -144,10 +144,36 @@ assert game["Name"] == "云中客" and len(game["Inv"]) == 1000
 PYTHON
 }
 
+saves_however_it_is_ended() {
+    echo '{"SaveSchemaVersion": 4, "PlayerName": "旧角色"}' >"$work/old"
+    start_game_unsaved() {
+        cp "$work/old" "$work/data/save.dat"
+        start_game
+        cp "$work/old" "$work/data/save.dat"
+    }
+    has_saved() { ! cmp -s "$work/old" "$work/data/save.dat"; }
+
+    start_game_unsaved
+    xdotool windowminimize "$window"
+    eventually "minimising did not save" has_saved
+    kill -TERM "$game"
+    await_quit "SIGTERM did not end the minimised game"
+
+    start_game_unsaved
+    kill -HUP "$game"
+    await_quit "a closed terminal did not end the game"
+    has_saved || fail "a closed terminal lost the game"
+
+    start_game_unsaved
+    xdotool windowkill "$window"
+    eventually "the game outlived its display" has_quit
+    has_saved || fail "a lost display lost the game"
+}
+
 touch "$work/log"
 openbox --startup "touch $work/desktop-ready" >/dev/null 2>&1 &
 eventually "the window manager did not start" test -f "$work/desktop-ready"
-for check in plays_a_new_game_and_finds_it_again carries_a_game_through_the_clipboard; do
+for check in plays_a_new_game_and_finds_it_again carries_a_game_through_the_clipboard saves_however_it_is_ended; do
     rm -rf "$work/data" && mkdir "$work/data"
     $check
     ! grep -q '^error' "$work/log" || fail "the game logged an error"

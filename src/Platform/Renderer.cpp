@@ -12,8 +12,13 @@ namespace Qavo {
 namespace {
 
 constexpr std::uint32_t BarColor = 0x04060CFF;
-/// When the textures outgrow this, they are started anew with what is on the screen.
-constexpr std::size_t MostTexturePixels = 48 << 20;
+
+/// When the textures outgrow this, they are started anew. It must hold a whole screen, or that happens in every frame.
+std::size_t MostTexturePixels(Vec2 windowSize) {
+    constexpr std::int64_t Least = 48 << 20;
+    constexpr double Windows = 8;
+    return std::max(Least, RoundToInt64(Windows * windowSize.X * windowSize.Y));
+}
 
 SDL_Color Unpacked(std::uint32_t rgba) {
     const auto byte = [rgba](int shift) { return static_cast<Uint8>(rgba >> shift); };
@@ -81,7 +86,7 @@ void Renderer::Forget() {
 
 void Renderer::Draw(const DrawList& list) {
     const Vec2 size = list.View().PixelSize();
-    if (std::exchange(_pixelSize, size) != size || _atlas.PixelCount() > MostTexturePixels)
+    if (std::exchange(_pixelSize, size) != size || _atlas.PixelCount() > MostTexturePixels(size))
         Forget();
 
     const Box window{{}, size};

@@ -5,10 +5,12 @@
 #include "Engine/Resources.h"
 #include "Engine/Strings.h"
 #include "Engine/Ui/InputField.h"
+#include "Platform/DisplayLossGuard.h"
 #include "Platform/Renderer.h"
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace Qavo {
@@ -37,6 +39,13 @@ public:
     VideoSystem& operator=(const VideoSystem&) = delete;
     ~VideoSystem() { SDL_Quit(); }
 };
+
+/// SDL makes a quit of SIGTERM and SIGINT. These two would end the game unsaved.
+void SurviveLostTerminalAndPipes() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
+        std::signal(SIGHUP, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+}
 
 SDL_Window* CreateWindowThatFits() {
     constexpr double ShareOfDisplay = 0.9;
@@ -91,10 +100,12 @@ public:
           _sdlRenderer(Required(CreateCheapestRenderer(*_window), "draw the window")), _renderer(*_sdlRenderer, font) {
         SDL_SetWindowMinimumSize(_window.get(), 180, 320);
         SDL_StopTextInput();
+        SurviveLostTerminalAndPipes();
     }
 
     void Run(Application& application) {
         using Steady = std::chrono::steady_clock;
+        const DisplayLossGuard guard;
         if (const auto icon = Resources::LoadSprite("UI/Gui/Seal"))
             SDL_SetWindowIcon(_window.get(), Rasterize(*icon, 128, 128).get());
         SDL_ShowWindow(_window.get());
@@ -176,10 +187,12 @@ private:
 
     void FollowKeyboardFocus() {
         const InputField* const field = Input::Get().Focused();
-        if ((field != nullptr) == std::exchange(_isTyping, field != nullptr))
+        if (field == std::exchange(_typedInto, field))
             return;
+        // Also between two fields, so that what the input method was composing does not go along.
+        SDL_StopTextInput();
         if (!field)
-            return SDL_StopTextInput();
+            return;
         const Box pixels = _list.View().ToPixels(field->Owner().WorldPlacement().Bounds());
         const SDL_Rect area = ToSdl({pixels.Min * (1 / PixelsPerPoint()), pixels.Max * (1 / PixelsPerPoint())});
         SDL_SetTextInputRect(&area);
@@ -212,7 +225,8 @@ private:
     Renderer _renderer;
     TexturePointer _picture;
     DrawList _list;
-    bool _isTyping = false;
+    /// Only compared: it may be gone.
+    const InputField* _typedInto = nullptr;
 };
 
 Window::Window(GameFont& font) : _loop(std::make_unique<Loop>(font)) {}

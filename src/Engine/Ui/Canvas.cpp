@@ -24,7 +24,7 @@ void Canvas::CopyFrom(const Component& original) {
 void CanvasGroup::Affect(Inherited& state, const Placement& /*where*/) const {
     state.Tint.A *= _settings.Alpha;
     state.IsInteractable &= _settings.IsInteractable;
-    state.ReceivesPointer &= _settings.BlocksPointer;
+    state.BlocksPointer &= _settings.BlocksPointer;
 }
 
 void CanvasGroup::CopyFrom(const Component& original) {

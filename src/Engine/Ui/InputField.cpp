@@ -80,7 +80,7 @@ std::string InputField::GetText() const {
 }
 
 void InputField::SetText(std::string_view text) {
-    Replace(0, _text.size(), text);
+    Replace(0, _text.size(), Allowed(0, _text.size(), text));
 }
 
 void InputField::SetPlaceholder(std::string_view text) {
@@ -108,32 +108,49 @@ bool InputField::Accepts(char32_t character, std::size_t position) const {
     return !IsControl(character) || (character == '\n' && _settings.IsMultiLine);
 }
 
-void InputField::Replace(std::size_t first, std::size_t end, std::string_view text) {
-    const std::u32string removed = _text.substr(first, end - first);
-    _text.erase(first, removed.size());
+std::u32string InputField::Allowed(std::size_t first, std::size_t end, std::string_view text) const {
+    // Nothing goes before a number's sign.
+    if (_settings.IsIntegerOnly && end == 0 && _text.starts_with('-'))
+        return {};
     std::size_t length = 0;
-    for (const char32_t character : _text)
-        length += Utf16Length(character);
+    for (std::size_t i = 0; i < _text.size(); ++i)
+        length += i < first || i >= end ? Utf16Length(_text[i]) : 0;
 
-    std::u32string added;
+    std::u32string allowed;
     for (const char32_t character : DecodeUtf8(text)) {
-        if (!Accepts(character, first + added.size()))
+        if (!Accepts(character, first + allowed.size()))
             continue;
         length += Utf16Length(character);
         if (_settings.CharacterLimit > 0 && length > _settings.CharacterLimit)
             break;
-        added += character;
+        allowed += character;
     }
-    _text.insert(first, added);
+    return allowed;
+}
+
+void InputField::Replace(std::size_t first, std::size_t end, const std::u32string& added) {
+    const bool changes = _text.compare(first, end - first, added) != 0;
+    _text.replace(first, end - first, added);
     _composition.clear();
     MoveCaret(first + added.size());
-    if (added != removed)
+    if (changes)
         OnValueChanged.Emit(GetText());
 }
 
 void InputField::Insert(std::string_view text) {
+    const std::size_t first = _isAllSelected ? 0 : _caret;
+    const std::size_t end = _isAllSelected ? _text.size() : _caret;
+    const std::u32string added = Allowed(first, end, text);
+    // A refused key leaves what is selected alone.
+    if (_settings.IsReadOnly || added.empty())
+        Compose("");
+    else
+        Replace(first, end, added);
+}
+
+void InputField::Erase(std::size_t first, std::size_t end) {
     if (!_settings.IsReadOnly)
-        Replace(_isAllSelected ? 0 : _caret, _isAllSelected ? _text.size() : _caret, text);
+        Replace(_isAllSelected ? 0 : first, _isAllSelected ? _text.size() : end, {});
 }
 
 void InputField::Compose(std::string_view text) {
@@ -147,17 +164,11 @@ void InputField::PressKey(Key key) {
     // While an input method composes, the keys are its own.
     if (!_composition.empty())
         return;
-    const std::size_t previous = _caret - (_caret > 0 ? 1 : 0);
-    const std::size_t next = std::min(_caret + 1, _text.size());
-    const auto erase = [this](std::size_t first, std::size_t end) {
-        if (_isAllSelected)
-            Insert("");
-        else if (!_settings.IsReadOnly)
-            Replace(first, end, "");
-    };
+    const std::size_t previous = _isAllSelected || _caret == 0 ? 0 : _caret - 1;
+    const std::size_t next = _isAllSelected ? _text.size() : std::min(_caret + 1, _text.size());
     switch (key) {
-    case Key::Backspace: return erase(previous, _caret);
-    case Key::Delete: return erase(_caret, next);
+    case Key::Backspace: return Erase(previous, _caret);
+    case Key::Delete: return Erase(_caret, next);
     case Key::Left: return MoveCaret(previous);
     case Key::Right: return MoveCaret(next);
     case Key::Home: return MoveCaret(0);

@@ -44,9 +44,11 @@ private:
     void OnClicked() override;
     void CopyFrom(const Component& original) override;
 
-    /// Puts what is allowed of `text` in place of the characters [first, end).
-    void Replace(std::size_t first, std::size_t end, std::string_view text);
+    /// What the rules let through of `text`, were it to replace the characters [first, end).
+    [[nodiscard]] std::u32string Allowed(std::size_t first, std::size_t end, std::string_view text) const;
     [[nodiscard]] bool Accepts(char32_t character, std::size_t position) const;
+    void Replace(std::size_t first, std::size_t end, const std::u32string& added);
+    void Erase(std::size_t first, std::size_t end);
     void MoveCaret(std::size_t position);
     [[nodiscard]] std::size_t PositionAt(Vec2 point) const;
     [[nodiscard]] Text* Label() const;

@@ -23,6 +23,15 @@ constexpr float GlidingSpeed = 250;
 constexpr float MaxOverscroll = 160;
 constexpr float LinesPerNotch = 3;
 
+/// How far past its end the content follows a finger that pulls `pull` past it.
+float Stretch(float pull) {
+    return MaxOverscroll * pull / (std::abs(pull) + 2 * MaxOverscroll);
+}
+
+float PullFor(float stretch) {
+    return 2 * MaxOverscroll * stretch / std::max(MaxOverscroll - std::abs(stretch), 1.0f);
+}
+
 } // namespace
 
 ScrollView& ScrollView::Build(SceneObject& object, std::string contentName) {
@@ -67,15 +76,15 @@ void ScrollView::SetOffset(float offset) {
 
 bool ScrollView::Grab() {
     _isHeld = true;
-    _grabbedOffset = _offsetLastFrame = Offset();
+    _offsetLastFrame = Offset();
+    // Content caught as it springs back stays under the finger.
+    _grabbedOffset = Clamped(Offset()) + PullFor(Offset() - Clamped(Offset()));
     return std::abs(std::exchange(_velocity, 0.0f)) > GlidingSpeed;
 }
 
 void ScrollView::Drag(float distance) {
     const float wanted = _grabbedOffset + distance;
-    const float excess = wanted - Clamped(wanted);
-    const float stretch = _settings.IsElastic ? MaxOverscroll * excess / (std::abs(excess) + 2 * MaxOverscroll) : 0;
-    SetOffset(Clamped(wanted) + stretch);
+    SetOffset(Clamped(wanted) + (_settings.IsElastic ? Stretch(wanted - Clamped(wanted)) : 0));
 }
 
 void ScrollView::Release() {

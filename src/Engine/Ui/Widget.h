@@ -13,7 +13,9 @@ struct Inherited {
     Color Tint;
     int SortingOrder = 0;
     bool IsOnCanvas = false;
+    /// The nearest canvas decides this, and every group on the way decides the next two.
     bool ReceivesPointer = true;
+    bool BlocksPointer = true;
     bool IsInteractable = true;
 };
 

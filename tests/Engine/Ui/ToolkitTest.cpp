@@ -86,6 +86,11 @@ TEST_F(ToolkitTest, TapsFollowSortingOrdersReceiversAndGroups) {
     EXPECT_EQ(reachable(), "");
     canvas.Find<PointerReceiver>("Modal")->SetEnabled(false);
     EXPECT_EQ(reachable(), "Canvas/Under");
+
+    canvas.Find("Under")->Add<CanvasGroup>().SetBlocksPointer(false);
+    canvas.Find("Under")->Add<Canvas>();
+    canvas.Find("Under")->Add<PointerReceiver>();
+    EXPECT_EQ(reachable(), "") << "a canvas does not undo a group";
 }
 
 TEST_F(ToolkitTest, ADragScrollsAndNeverTapsAndAFlickGlidesToTheEnd) {
@@ -112,7 +117,11 @@ TEST_F(ToolkitTest, ADragScrollsAndNeverTapsAndAFlickGlidesToTheEnd) {
 
     input.Wheel({500, 1500}, 100);
     Drag({500, 200}, {500, 600});
-    EXPECT_LT(list.Offset(), 0);
+    const float stretched = list.Offset();
+    EXPECT_LT(stretched, 0);
+    input.PointerDown({500, 1500});
+    input.PointerUp({500, 1480});
+    EXPECT_NEAR(list.Offset(), stretched, 20) << "caught as it springs back, it does not jump";
     Wait(1);
     EXPECT_EQ(list.Offset(), 0);
 }
@@ -169,7 +178,11 @@ TEST_F(ToolkitTest, AFieldEditsAtItsCaretWithinItsRules) {
 
     canvas.Find<InputField>("Count")->SetText("99");
     Tap("Count");
+    Type("a");
+    EXPECT_EQ(TextOf("Count"), "99");
     Type("-1a-2");
+    input.PressKey(Key::Home);
+    Type("-3");
     EXPECT_EQ(TextOf("Count"), "-12");
     TapAt({500, 900});
     EXPECT_THROW(Type("3"), DriverError);
