@@ -141,7 +141,10 @@ private:
         case SDL_WINDOWEVENT_MINIMIZED: return application.SetPaused(true);
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED: return application.SetPaused(false);
+        case SDL_WINDOWEVENT_RESTORED:
+            if (application.IsPaused())
+                _hasMissedRelease = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+            return application.SetPaused(false);
         case SDL_WINDOWEVENT_FOCUS_GAINED: return application.SetFocused(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: Input::Get().PointerCancel(); return application.SetFocused(false);
         case SDL_WINDOWEVENT_EXPOSED: return _list.Invalidate();
@@ -154,13 +157,7 @@ private:
         Input& input = Input::Get();
         switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                input.PointerDown(ToWorld(event.button.x, event.button.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                input.PointerUp(ToWorld(event.button.x, event.button.y));
-            break;
+        case SDL_MOUSEBUTTONUP: DispatchButton(event.button); break;
         case SDL_MOUSEMOTION: input.PointerMove(ToWorld(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEWHEEL: input.Wheel(ToWorld(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
         case SDL_TEXTINPUT: input.TypeText(event.text.text); break;
@@ -172,6 +169,16 @@ private:
             break;
         default: break;
         }
+    }
+
+    void DispatchButton(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT)
+            return;
+        const Vec2 point = ToWorld(event.x, event.y);
+        if (std::exchange(_hasMissedRelease, false) || event.state == SDL_PRESSED)
+            Input::Get().PointerDown(point);
+        if (event.state == SDL_RELEASED)
+            Input::Get().PointerUp(point);
     }
 
     /// Above 1 on a dense display, where the window is measured in points.
@@ -227,6 +234,8 @@ private:
     DrawList _list;
     /// Only compared: it may be gone.
     const InputField* _typedInto = nullptr;
+    /// A minimised window hears no release. SDL then takes the button for held, and reports no press of the next click.
+    bool _hasMissedRelease = false;
 };
 
 Window::Window(GameFont& font) : _loop(std::make_unique<Loop>(font)) {}
