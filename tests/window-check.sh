@@ -97,10 +97,10 @@ plays_a_new_game_and_finds_it_again() {
     local gift
     gift=$(grep -m1 -oP '(?<=code=")\d+' config/RedeemCodes.xml)
     rehearse "tap Input" "type 青云" "tap Confirm" "wait 1" "tap SettingsBtn" "tap RedeemInput" "type $gift" \
-        "tap RedeemButton" "tap Panel/Close" "tap MarketBtn" "tap Tab_1" "drag 540 1650 540 1150" \
+        "tap RedeemButton" "tap Panel/Close" "tap MarketBtn" "tap Tab_1" "drag 540 1550 540 1050" \
         "tap MarketItemCell_7/Buy" "tap Box/Buy"
     local bought
-    bought=$(drive "wait 2" "tap Input" "type 青云" "tap Confirm" "tap MarketBtn" "tap Tab_1" "drag 540 1650 540 1150" texts |
+    bought=$(drive "wait 2" "tap Input" "type 青云" "tap Confirm" "tap MarketBtn" "tap Tab_1" "drag 540 1550 540 1050" texts |
         grep -oP 'MarketItemCell_7/Name\t\K.*')
 
     start_game
@@ -111,7 +111,7 @@ plays_a_new_game_and_finds_it_again() {
     click Confirm SettingsBtn RedeemInput
     xdotool type "$gift"
     click RedeemButton Panel/Close BreakthroughBtn ChallengeBtn MarketBtn Tab_1
-    drag_up 1650 1150
+    drag_up 1550 1050
     click MarketItemCell_7/Buy Box/Buy
     eventually "the first boss was not beaten" save_shows 'StageProgressText\t.*第2关'
     close_window
@@ -144,15 +144,15 @@ assert game["Name"] == "云中客" and len(game["Inv"]) == 1000
 PYTHON
 }
 
-saves_however_it_is_ended() {
-    echo '{"SaveSchemaVersion": 4, "PlayerName": "旧角色"}' >"$work/old"
-    start_game_unsaved() {
-        cp "$work/old" "$work/data/save.dat"
-        start_game
-        cp "$work/old" "$work/data/save.dat"
-    }
-    has_saved() { ! cmp -s "$work/old" "$work/data/save.dat"; }
+# The old save is put back under the running game, so that any later write shows.
+start_game_unsaved() {
+    echo '{"SaveSchemaVersion": 4, "PlayerName": "旧角色"}' | tee "$work/old" >"$work/data/save.dat"
+    start_game
+    cp "$work/old" "$work/data/save.dat"
+}
+has_saved() { ! cmp -s "$work/old" "$work/data/save.dat"; }
 
+saves_however_it_is_ended() {
     start_game_unsaved
     xdotool windowminimize "$window"
     eventually "minimising did not save" has_saved

@@ -26,8 +26,8 @@ Input& Input::Get() {
 Input::Hit Input::HitTest(Vec2 point, const std::vector<PlacedWidget>& widgets) {
     for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget) {
         const auto& [source, where, state] = *widget;
-        if (!state.ReceivesPointer || !state.BlocksPointer || !source->CatchesPointer() || !state.Clip.Contains(point) ||
-            !where.Contains(point))
+        if (!state.ReceivesPointer || !state.BlocksPointer || !source->CatchesPointer() ||
+            !state.Clip.Contains(point) || !where.Contains(point))
             continue;
         Hit hit{.Object = &source->Owner()};
         for (const auto& component : hit.Object->Components())
