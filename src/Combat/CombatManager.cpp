@@ -14,7 +14,6 @@
 #include <algorithm>
 
 namespace Qavo {
-
 namespace {
 
 constexpr float BossDropChance = 0.18f;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 namespace Qavo {
-
 namespace {
 
 /// A stat that was multiplied by less than this cannot be divided back.

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 namespace Qavo {
-
 namespace {
 
 void Display(const CombatUnit* attacker, const CombatUnit& target, const DamageResult& result, std::string_view label,

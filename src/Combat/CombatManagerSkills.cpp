@@ -5,7 +5,6 @@
 #include <algorithm>
 
 namespace Qavo {
-
 namespace {
 
 constexpr float PhysicalDefenseShieldRatio = 0.8f;

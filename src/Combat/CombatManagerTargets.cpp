@@ -5,7 +5,6 @@
 #include <algorithm>
 
 namespace Qavo {
-
 namespace {
 
 int SizeOf(const TargetList& units) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace Qavo {
-
 namespace {
 
 constexpr float OpeningSeconds = 0.3f;

@@ -7,7 +7,6 @@
 #include "Skill/SkillManager.h"
 
 namespace Qavo {
-
 namespace {
 
 constexpr float EnemyMana = 100;

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace Qavo {
-
 namespace {
 
 /// Whether this was the timer's last turn.

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace Qavo::DamageCalculator {
-
 namespace {
 
 constexpr float RampageCritBonus = 0.06f;

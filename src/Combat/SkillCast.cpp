@@ -4,7 +4,6 @@
 #include "Engine/Random.h"
 
 namespace Qavo {
-
 namespace {
 
 void AddTempBuff(CombatUnit& unit, const TempBuff& buff) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 namespace Qavo {
-
 namespace {
 
 /// Of the scaling attack.

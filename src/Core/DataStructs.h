@@ -7,6 +7,9 @@
 
 namespace Qavo {
 
+/// Stands for a character that has no name.
+inline constexpr auto NamelessPlayer = "无名修士";
+
 struct ResourceChangedArgs {
     ResourceType Type{};
     std::int64_t OldValue = 0;

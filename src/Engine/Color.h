@@ -29,6 +29,5 @@ struct Color {
 };
 
 inline constexpr Color White{1, 1, 1, 1};
-inline constexpr Color Transparent{0, 0, 0, 0};
 
 } // namespace Qavo

@@ -10,14 +10,6 @@ void Component::SetEnabled(bool enabled) {
     RefreshRunning();
 }
 
-void Component::Destroy() {
-    if (_closing)
-        return;
-    Close();
-    Retire();
-    _owner->Release(*this);
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
     _hasRoutines = true;
     return Scene::Current().Routines().Start(*this, std::move(routine));

@@ -18,9 +18,6 @@ public:
     /// Enabled, and on an object that is active in the hierarchy.
     [[nodiscard]] bool IsActiveAndEnabled() const { return _running; }
 
-    /// Removes this component from its object.
-    void Destroy();
-
     /// Runs the routine's first step at once. It goes on while the object is hidden and ends with this component.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();

@@ -224,10 +224,6 @@ Component& SceneObject::Attach(std::unique_ptr<Component> (*make)()) {
     return component;
 }
 
-void SceneObject::Release(Component& component) {
-    Scene::Current().FreeAtEndOfFrame(Extract(_components, component));
-}
-
 void SceneObject::SetRect(const LayoutRect& rect) {
     if (std::exchange(_rect, rect) != rect)
         MarkChanged();

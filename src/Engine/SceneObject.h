@@ -149,7 +149,6 @@ private:
     Component& Attach(std::unique_ptr<Component> (*make)());
     /// Adds the tree as the last child without creating its components.
     SceneObject& Link(std::unique_ptr<SceneObject> tree);
-    void Release(Component& component);
     [[nodiscard]] std::unique_ptr<SceneObject> Copy() const;
     [[nodiscard]] std::unique_ptr<SceneObject> Detach();
     [[nodiscard]] Placement ParentPlacement() const;

@@ -94,15 +94,6 @@ std::size_t Utf16Length(std::string_view text) {
     return units;
 }
 
-std::string Utf16Prefix(std::string_view text, std::size_t units) {
-    std::u32string decoded = DecodeUtf8(text);
-    std::size_t kept = 0;
-    while (kept < decoded.size() && Utf16Length(decoded[kept]) <= units)
-        units -= Utf16Length(decoded[kept++]);
-    decoded.resize(kept);
-    return EncodeUtf8(decoded);
-}
-
 std::optional<std::int64_t> ParseInt64(std::string_view text) {
     return ParseInteger<std::int64_t>(text);
 }

@@ -34,8 +34,6 @@ namespace Qavo {
     return character > 0xFFFF ? 2 : 1;
 }
 [[nodiscard]] std::size_t Utf16Length(std::string_view text);
-/// The longest run of whole characters at the start that has at most `units` 16-bit units.
-[[nodiscard]] std::string Utf16Prefix(std::string_view text, std::size_t units);
 
 /// A decimal number with an optional sign and white space around it; nothing for other text or a number too large.
 [[nodiscard]] std::optional<std::int64_t> ParseInt64(std::string_view text);

@@ -3,10 +3,10 @@
 #include "Attribute/AttributeSystem.h"
 #include "Cave/CaveManager.h"
 #include "Combat/CombatManager.h"
-#include "Core/DevLog.h"
 #include "Core/EconomyManager.h"
 #include "Core/EventCenter.h"
 #include "Engine/Application.h"
+#include "Engine/Log.h"
 #include "Flow/GlobalBgmManager.h"
 #include "Flow/RedeemCodeManager.h"
 #include "Inventory/AutoSellEquipmentSettings.h"
@@ -93,8 +93,8 @@ void GameInitializer::RunGameStartupAfterTapLogin() {
 
 void GameInitializer::ShowCreateCharacterUI() {
     if (!Owner().Add<CreateCharacterUI>().Show([this](const std::string& name) { StartNewGame(name); }))
-        DevLog::LogError("[GameInitializer] 无法加载创角预制体或缺少 CreateCharacterPanelRefs。"
-                         "请确认 CreateCharacterPanel 在 Resources 中且 CreateCharacterPanelRefs 挂载正确。");
+        Log::Error("[GameInitializer] 无法加载创角预制体或缺少 CreateCharacterPanelRefs。"
+                   "请确认 CreateCharacterPanel 在 Resources 中且 CreateCharacterPanelRefs 挂载正确。");
 }
 
 void GameInitializer::StartNewGame(const std::string& playerName) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/DataStructs.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -105,7 +107,7 @@ struct SaveData {
     std::string Version = "1.0";
     int SaveSchemaVersion = 0;
     std::string TapTapOpenId;
-    std::string PlayerName = "无名修士";
+    std::string PlayerName = NamelessPlayer;
     std::int64_t SaveTime = 0;
     std::int64_t LingBi = 0;
     std::int64_t XianYuan = 0;

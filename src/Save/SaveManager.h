@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/DataStructs.h"
 #include "Core/Outcome.h"
 #include "Core/Singleton.h"
 
@@ -62,7 +63,7 @@ private:
     /// Shared with the background write.
     std::shared_ptr<SaveStore> _store;
     std::vector<Contributor> _contributors;
-    std::string _playerName = "无名修士";
+    std::string _playerName = NamelessPlayer;
     bool _asyncSaveRunning = false;
     bool _asyncSaveQueued = false;
     std::optional<double> _inventorySaveDueTime;

@@ -120,6 +120,7 @@ std::vector<std::string> ToSkillIds(std::vector<std::string> ids, std::string_vi
 std::vector<SaveSkillSlot> ToSkillSlots(const std::vector<TransferSkillSlot>& entries, DropList& dropped) {
     constexpr std::string_view Remedy = "已从技能槽丢弃";
     std::vector<SaveSkillSlot> characters;
+    characters.reserve(entries.size());
     for (const TransferSkillSlot& entry : entries)
         characters.push_back({.CharIndex = entry.Ci,
                               .ActiveIds = ToSkillIds(entry.A, "主动技能", Remedy, dropped),
@@ -129,6 +130,7 @@ std::vector<SaveSkillSlot> ToSkillSlots(const std::vector<TransferSkillSlot>& en
 
 std::vector<SaveIntPair> ToHistory(const std::vector<TransferIntPair>& entries) {
     std::vector<SaveIntPair> history;
+    history.reserve(entries.size());
     for (const TransferIntPair& entry : entries)
         history.push_back({.A = entry.A, .B = entry.B});
     return history;
@@ -136,6 +138,7 @@ std::vector<SaveIntPair> ToHistory(const std::vector<TransferIntPair>& entries) 
 
 std::vector<SaveStringInt> ToPoints(const std::vector<TransferStringInt>& entries) {
     std::vector<SaveStringInt> points;
+    points.reserve(entries.size());
     for (const TransferStringInt& entry : entries)
         points.push_back({.Key = entry.K, .Value = entry.V});
     return points;
@@ -143,6 +146,7 @@ std::vector<SaveStringInt> ToPoints(const std::vector<TransferStringInt>& entrie
 
 std::vector<SaveSpiritRootTier> ToRootTiers(const std::vector<TransferRootTier>& entries) {
     std::vector<SaveSpiritRootTier> tiers;
+    tiers.reserve(entries.size());
     for (const TransferRootTier& entry : entries)
         tiers.push_back({.Element = entry.E, .QualityIndex = entry.Q, .Grade = entry.G});
     return tiers;

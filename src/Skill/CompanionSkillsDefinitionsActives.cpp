@@ -8,7 +8,7 @@ using enum SkillMechanic;
 
 std::span<const SkillData> Actives() {
     // clang-format off
-    static const SkillData Rows[] = {
+    static const SkillData rows[] = {
         // Blue
         {.Id = "cb01_a", .Name = "碎砖掷击", .Description = "对1名敌人造成200%物理攻击的物理伤害。",
          .Mechanic = Damage, .TargetCount = 1, .DamageMultiplier = 2, .DamageType = DamageType::Physical,
@@ -257,7 +257,7 @@ std::span<const SkillData> Actives() {
          .SkillLifeStealRatio = 0.8f, .SkillLifeStealOverhealToShield = true, .SkillLifeStealShieldDuration = 3},
     };
     // clang-format on
-    return Rows;
+    return rows;
 }
 
 } // namespace Qavo::CompanionSkillsDefinitions

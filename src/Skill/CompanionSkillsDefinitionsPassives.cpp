@@ -9,7 +9,7 @@ using Key = CompanionPassiveMechanicKey;
 
 std::span<const SkillData> Passives() {
     // clang-format off
-    static const SkillData Rows[] = {
+    static const SkillData rows[] = {
         // Blue
         {.Id = "cb01_p", .Name = "拾荒韧性", .Description = "[阵]全体物防+3%。", .Type = Passive,
          .PassiveAuraWholeParty = true, .BonusAttribute = PhysicalDefense, .BonusModType = Percent,
@@ -191,7 +191,7 @@ std::span<const SkillData> Passives() {
          .BonusValue = 0.08f},
     };
     // clang-format on
-    return Rows;
+    return rows;
 }
 
 } // namespace Qavo::CompanionSkillsDefinitions

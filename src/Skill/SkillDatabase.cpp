@@ -36,8 +36,8 @@ std::span<const SkillData> MarketPassives() {
 }
 
 std::span<const SkillData* const> AllActive() {
-    static const std::vector<const SkillData*> Skills = BuildAllActive();
-    return Skills;
+    static const std::vector<const SkillData*> skills = BuildAllActive();
+    return skills;
 }
 
 std::vector<const SkillData*> BuildAllActive() {
@@ -45,8 +45,8 @@ std::vector<const SkillData*> BuildAllActive() {
 }
 
 std::span<const SkillData* const> AllPassive() {
-    static const std::vector<const SkillData*> Skills = BuildAllPassive();
-    return Skills;
+    static const std::vector<const SkillData*> skills = BuildAllPassive();
+    return skills;
 }
 
 std::vector<const SkillData*> BuildAllPassive() {
@@ -54,9 +54,9 @@ std::vector<const SkillData*> BuildAllPassive() {
 }
 
 const SkillData* FindById(std::string_view id) {
-    static const SkillsById Index = BuildIndex();
-    const auto found = Index.find(id);
-    return found != Index.end() ? found->second : nullptr;
+    static const SkillsById index = BuildIndex();
+    const auto found = index.find(id);
+    return found != index.end() ? found->second : nullptr;
 }
 
 } // namespace Qavo::SkillDatabase

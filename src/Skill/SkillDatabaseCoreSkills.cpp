@@ -9,7 +9,7 @@ using enum SkillType;
 
 std::span<const SkillData> CoreActives() {
     // clang-format off
-    static const SkillData Rows[] = {
+    static const SkillData rows[] = {
         {.Id = "n01", .Name = "火球术", .Description = "对敌方2名单位造成120%法术攻击的法术伤害。冷却4回合。",
          .Mechanic = Damage, .TargetCount = 2, .DamageMultiplier = 1.2f, .DamageType = DamageType::Magical,
          .Cooldown = 4, .ManaCost = 20, .Element = FiveElement::Fire, .Tags = SpellTag::AoE,
@@ -102,12 +102,12 @@ std::span<const SkillData> CoreActives() {
          .PickAlliesByCombinedAttack = true, .RequiredRealmIndex = 6},
     };
     // clang-format on
-    return Rows;
+    return rows;
 }
 
 std::span<const SkillData> CorePassives() {
     // clang-format off
-    static const SkillData Rows[] = {
+    static const SkillData rows[] = {
         {.Id = "np01", .Name = "刚猛", .Description = "[阵]全体友方物理伤害增伤+5%。", .Type = Passive,
          .PassiveAuraWholeParty = true, .RequiredRealmIndex = 4, .BonusAttribute = PhysicalDamageIncrease,
          .BonusModType = Percent, .BonusValue = 0.05f},
@@ -149,7 +149,7 @@ std::span<const SkillData> CorePassives() {
          .BonusModType = Percent, .BonusValue = 0.06f},
     };
     // clang-format on
-    return Rows;
+    return rows;
 }
 
 } // namespace Qavo::SkillDatabase

@@ -71,8 +71,8 @@ bool SkillManager::CharacterMeetsSkillRealm(int charIndex, const SkillData& skil
 
 const CharacterSkillSlots& SkillManager::GetSlots(int charIndex) const {
     static_assert(std::tuple_size_v<decltype(_charSlots)> == 1 + CompanionManager::MaxFormationSize);
-    static const CharacterSkillSlots NoSlots;
-    return charIndex == PlayerIndex || IsCompanionIndex(charIndex) ? _charSlots[charIndex] : NoSlots;
+    static const CharacterSkillSlots noSlots;
+    return charIndex == PlayerIndex || IsCompanionIndex(charIndex) ? _charSlots[charIndex] : noSlots;
 }
 
 int SkillManager::CountSkillEquipped(std::string_view skillId) const {

@@ -63,7 +63,7 @@ void BattleAreaUI::ShowRewardFloat(std::string_view text, const Color& color, fl
 }
 
 void BattleAreaUI::ShowVictoryPopup(const StageData& stage) {
-    Qavo::Destroy(_victoryPopup);
+    Destroy(_victoryPopup);
     const std::optional<BossDrop> drop = std::exchange(_lastBossDropEquip, {});
     // It comes unasked, every few seconds under automatic challenge, so it stays below whatever the player has opened.
     _victoryPopup = &UiBuild::Ground(Owner(), "VictoryPopup", Anchors(0, 0.14f, 1, 0.98f), {0, 0, 0, 0.85f}).Owner();
@@ -94,7 +94,7 @@ Routine BattleAreaUI::VictoryCountdown(Handle<SceneObject> popup, Handle<Text> c
         SetText(countdownText, fmt::format("距离下场战斗还有{}秒", left));
         co_await Seconds(1);
     }
-    Qavo::Destroy(popup);
+    Destroy(popup);
 }
 
 } // namespace Qavo

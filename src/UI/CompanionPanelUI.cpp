@@ -192,12 +192,12 @@ void CompanionPanelUI::ShowFloatTip(std::string_view msg, const Color& color) {
     if (!Owner().IsActiveInHierarchy())
         return;
     // Points and pills are tapped in runs, whose tips would pile up into a smear.
-    Qavo::Destroy(_tip);
+    Destroy(_tip);
     _tip = Qavo::ShowFloatTip(Owner(), msg, color, PanelTip).Owner().Parent();
 }
 
 void CompanionPanelUI::ShowPopup(std::string_view msg, const Color& color) {
-    Qavo::Destroy(_popup);
+    Destroy(_popup);
     _popup = Qavo::ShowFloatTip(Owner(), msg, color, ResultPopup).Owner().Parent();
 }
 

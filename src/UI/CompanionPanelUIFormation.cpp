@@ -1,5 +1,6 @@
 #include "Companion/CompanionManager.h"
 #include "Companion/CompanionPool.h"
+#include "Core/DataStructs.h"
 #include "Engine/Format.h"
 #include "Engine/Ui/CellGrid.h"
 #include "Realm/RealmManager.h"
@@ -34,7 +35,7 @@ void PaintCard(const SceneObject& card, bool isSelected, const Color& unselected
 
 std::string PlayerCardText() {
     const std::string& name = SaveManager::Get().PlayerName();
-    return fmt::format("{}\n{}", name.empty() ? "无名修士" : name, RealmManager::Get().GetCurrentRealmName());
+    return fmt::format("{}\n{}", name.empty() ? NamelessPlayer : name, RealmManager::Get().GetCurrentRealmName());
 }
 
 } // namespace

@@ -51,7 +51,7 @@ bool CreateCharacterUI::Show(std::function<void(const std::string&)> onNamed) {
 
 void CreateCharacterUI::Close() {
     StopAllRoutines();
-    Qavo::Destroy(_tip);
+    Destroy(_tip);
     _panel.Close();
     _submitEarliest.reset();
 }
@@ -94,7 +94,7 @@ void CreateCharacterUI::TrySubmitCreateCharacter() {
         return;
     const std::string name = _panel->NameInput ? Trim(_panel->NameInput->GetText()) : "";
     if (name.empty() || Utf16Length(name) > MaxNameLength) {
-        Qavo::Destroy(_tip);
+        Destroy(_tip);
         _tip = ShowFloatTip(*_panel.Root->Parent(), "请输入名字（1～8个字）", TipColor, Tip).Owner().Parent();
         return;
     }

@@ -65,7 +65,7 @@ void LoginScreen::Tell(const std::string& message) {
 }
 
 void LoginScreen::Close() {
-    Qavo::Destroy(_host);
+    Destroy(_host);
 }
 
 } // namespace Qavo

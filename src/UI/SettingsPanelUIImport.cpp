@@ -1,3 +1,4 @@
+#include "Core/DataStructs.h"
 #include "Engine/Application.h"
 #include "Engine/Format.h"
 #include "Engine/Log.h"
@@ -44,7 +45,7 @@ std::string DescribeGame(const SaveData& data) {
                        "灵币：{}    仙缘：{}\n"
                        "纳戒物品：{} 件    伙伴：{} 位\n"
                        "导出时间：{}\n",
-                       TextOr(SaveTransferCode::ForDisplay(data.PlayerName), "无名修士"),
+                       TextOr(SaveTransferCode::ForDisplay(data.PlayerName), NamelessPlayer),
                        TryDescribeRealm(data.MajorIndex, data.MinorLevel), std::int64_t{data.CurrentStageIndex} + 1,
                        Grouped(data.LingBi), Grouped(data.XianYuan), items, data.Companions.size(),
                        time.value_or("未知"));

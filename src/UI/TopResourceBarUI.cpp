@@ -54,7 +54,7 @@ void TopResourceBarUI::OnUpdate() {
 
 void TopResourceBarUI::OnDestroy() {
     _lingBiExchangePopup.Close();
-    Qavo::Destroy(_settingsPanelInstance);
+    Destroy(_settingsPanelInstance);
 }
 
 void TopResourceBarUI::OnNameChanged(std::string_view newName) {

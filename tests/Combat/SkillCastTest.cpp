@@ -1,4 +1,3 @@
-#include "Skill/SkillDatabase.h"
 #include "Support/ArenaTest.h"
 #include "Support/Shorthand.h"
 

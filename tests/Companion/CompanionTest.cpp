@@ -1,5 +1,4 @@
 #include "Companion/CompanionManager.h"
-#include "Engine/Resources.h"
 #include "Equipment/GemDatabase.h"
 #include "Inventory/InventoryManager.h"
 #include "Realm/RealmManager.h"

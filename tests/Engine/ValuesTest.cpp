@@ -49,7 +49,6 @@ TEST(NumbersTest, RoundingGoesToEvenAndSaturates) {
 TEST(StringsTest, TextIsTrimmedMeasuredAndParsedByCharacter) {
     EXPECT_EQ(Trim("\u3000 青云 子\t"), "青云 子");
     EXPECT_EQ(Utf16Length("道a😀"), 4U);
-    EXPECT_EQ(Utf16Prefix("道a😀", 3), "道a");
     EXPECT_EQ(DecodeUtf8("a\xFF\xE9"), U"a\uFFFD\uFFFD");
     EXPECT_EQ(ParseInt(" +12 "), 12);
     for (const char* const bad : {"", "1x", "+-1", "99999999999"})

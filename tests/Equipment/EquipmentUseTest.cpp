@@ -1,4 +1,3 @@
-#include "Attribute/AttributeSystem.h"
 #include "Core/EconomyManager.h"
 #include "Equipment/AffixPool.h"
 #include "Equipment/EquipmentManager.h"

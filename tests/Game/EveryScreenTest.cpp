@@ -1,4 +1,3 @@
-#include "Combat/CombatManager.h"
 #include "Engine/Scene.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Equipment/EquipmentManager.h"

@@ -2,7 +2,6 @@
 
 #include "Attribute/AttributeSystem.h"
 #include "Engine/Random.h"
-#include "Engine/Resources.h"
 #include "Support/Shorthand.h"
 #include "Support/WorldTest.h"
 

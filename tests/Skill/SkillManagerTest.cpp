@@ -4,9 +4,7 @@
 #include "Attribute/AttributeSystem.h"
 #include "Companion/CompanionManager.h"
 #include "Companion/CompanionPool.h"
-#include "Realm/RealmManager.h"
 #include "Skill/CompanionSkillsDefinitions.h"
-#include "Skill/SkillDatabase.h"
 #include "Support/Shorthand.h"
 #include "Support/WorldTest.h"
 

@@ -13,7 +13,6 @@
 #include <stdexcept>
 
 namespace Qavo {
-
 namespace {
 
 void Require(bool condition, const std::string& what) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Save/SaveJson.h"
 #include "Support/GameTest.h"
 #include "Support/Shorthand.h"
 #include "UI/SettingsPanelUI.h"

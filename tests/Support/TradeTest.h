@@ -3,7 +3,6 @@
 #include "Core/EconomyManager.h"
 #include "Engine/Time.h"
 #include "Engine/Ui/Image.h"
-#include "Save/SaveJson.h"
 #include "Support/GameTest.h"
 #include "Support/GearTest.h"
 #include "Support/Shorthand.h"

@@ -1,4 +1,3 @@
-#include "Attribute/AttributeSystem.h"
 #include "Combat/CombatManager.h"
 #include "Companion/CompanionManager.h"
 #include "Companion/CompanionPool.h"

@@ -4,6 +4,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 #include "Equipment/GemDatabase.h"
+#include "Save/SaveJson.h"
 #include "Save/SaveManager.h"
 #include "Save/SaveStore.h"
 #include "Support/FaultyFileSystem.h"
