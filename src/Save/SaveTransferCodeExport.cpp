@@ -41,6 +41,7 @@ std::vector<TransferEquipSlot> BuildWornPieces(const std::vector<SaveStringEquip
 
 std::vector<TransferIntPair> BuildHistory(const std::vector<SaveIntPair>& saved) {
     std::vector<TransferIntPair> history;
+    history.reserve(saved.size());
     for (const SaveIntPair& position : saved)
         history.push_back({.A = position.A, .B = position.B});
     return history;
@@ -64,6 +65,7 @@ std::vector<TransferInvSlot> BuildRing(const std::vector<SaveItemSlot>& saved) {
 
 std::vector<TransferCompanion> BuildCompanions(const std::vector<SaveCompanion>& saved) {
     std::vector<TransferCompanion> companions;
+    companions.reserve(saved.size());
     for (const SaveCompanion& companion : saved)
         companions.push_back({
             .Nm = companion.Name,

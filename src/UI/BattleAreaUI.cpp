@@ -133,9 +133,10 @@ Routine BattleAreaUI::BossChallengeCountdownRoutine(float seconds) {
 }
 
 Routine BattleAreaUI::CountDown(float seconds, std::string before, std::string after) {
-    for (; seconds > 0; seconds -= Time::Delta()) {
-        SetText(_stageProgressText, before + Fixed(seconds, 1) + after, Palette::Gold);
+    while (seconds > 0) {
+        SetText(_stageProgressText, fmt::format("{}{}{}", before, Fixed(seconds, 1), after), Palette::Gold);
         co_await NextFrame();
+        seconds -= Time::Delta();
     }
 }
 

@@ -20,6 +20,7 @@ class InventoryTest : public GearTest {
 protected:
     static std::vector<int> Counts(int slots) {
         std::vector<int> counts;
+        counts.reserve(slots);
         for (int index = 0; index < slots; ++index)
             counts.push_back(Ring().Slots()[index].Count);
         return counts;

@@ -51,6 +51,7 @@ std::shared_ptr<EquipmentInstance> MakePiece(EquipmentSlot slot) {
 
 std::vector<RealmPosition> FullHistory() {
     std::vector<RealmPosition> history;
+    history.reserve(Breakthroughs);
     for (int successes = 0; successes < Breakthroughs; ++successes)
         history.push_back(RealmManager::GetRealmAfterSuccessfulBreakthroughCount(successes));
     return history;

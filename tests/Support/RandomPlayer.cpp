@@ -70,7 +70,7 @@ std::string RandomPlayer::TapControl() {
     const std::optional<Target> target = ChooseControl();
     if (!target)
         return Wait();
-    const std::string done = "tap " + target->Object->Path();
+    std::string done = "tap " + target->Object->Path();
     // A hasty finger lands several taps within one frame.
     for (std::size_t taps = Below(10) == 0 ? 3 : 1; taps > 0; --taps) {
         Press(target->Point);
@@ -92,7 +92,7 @@ std::string RandomPlayer::HoldControl() {
     const std::optional<Target> target = ChooseControl();
     if (!target)
         return Wait();
-    const std::string done = "hold " + target->Object->Path();
+    std::string done = "hold " + target->Object->Path();
     Press(target->Point);
     const std::string meanwhile = Below(20) == 0 ? Pause() : Wait();
     Input::Get().PointerUp(target->Point);

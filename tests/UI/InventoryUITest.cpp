@@ -94,6 +94,7 @@ TEST_F(InventoryUITest, ASingleItemSellsAtOnceAndADiscardDropsOneUnpaid) {
 
 TEST_F(InventoryUITest, SellsInBulkUpToTheChosenQuality) {
     std::vector<Piece> pieces;
+    pieces.reserve(EnumCount<EquipmentQuality>);
     for (const EquipmentQuality quality : EnumValues<EquipmentQuality>)
         pieces.push_back(Put(static_cast<int>(quality), MakePiece(Boots, quality)));
     Tap("InventoryBtn");

@@ -1,3 +1,4 @@
+#include "Save/SaveData.h"
 #include "Save/SaveManager.h"
 #include "Skill/SkillDatabase.h"
 #include "Skill/SkillManager.h"

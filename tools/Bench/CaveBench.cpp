@@ -14,7 +14,7 @@ void IdleCaveFrame(benchmark::State& state) {
     SpiritRootSystem::Get().SetDefaultWasteSpiritRoots();
     CaveManager::Get().ApplyNewGameDefaults();
     SaveBridge::Get().CurrentStageIndex = 9000;
-    for ([[maybe_unused]] const auto iteration : state)
+    for ([[maybe_unused]] auto pass : state)
         world.RunFrame();
 }
 BENCHMARK(IdleCaveFrame);

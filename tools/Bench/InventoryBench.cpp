@@ -36,7 +36,7 @@ void RunAndPaintFrame(GameDriver& game) {
 void RingOpens(benchmark::State& state) {
     GameDriver game;
     InventoryUI& ring = OpenRing(game, state.range(0));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto pass : state) {
         ring.Hide();
         ring.Show();
         RunAndPaintFrame(game);
@@ -47,7 +47,7 @@ BENCHMARK(RingOpens)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 void RingCellTapped(benchmark::State& state) {
     GameDriver game;
     OpenRing(game, state.range(0));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto pass : state) {
         game.Tap("InventoryItemCell_5");
         RunAndPaintFrame(game);
     }
@@ -57,7 +57,7 @@ BENCHMARK(RingCellTapped)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 void RingFrame(benchmark::State& state) {
     GameDriver game;
     OpenRing(game, state.range(0));
-    for (auto _ : state)
+    for ([[maybe_unused]] auto pass : state)
         RunAndPaintFrame(game);
 }
 BENCHMARK(RingFrame)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -25,7 +25,7 @@ void SaveTheLargestGame(TestWorld& world) {
 void SaveLargestGameOnMainThread(benchmark::State& state) {
     TestWorld world;
     SaveTheLargestGame(world);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto pass : state) {
         SaveManager::Get().SaveAsync();
         App().RunFrame();
         state.PauseTiming();
@@ -41,7 +41,7 @@ BENCHMARK(SaveLargestGameOnMainThread)->Unit(benchmark::kMillisecond);
 void RestoreLargestGame(benchmark::State& state) {
     TestWorld world;
     SaveTheLargestGame(world);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
         world.Start();
         AddGameFlow();

@@ -6,7 +6,7 @@ namespace Qavo {
 namespace {
 
 void BuildBothRewardTables(benchmark::State& state) {
-    while (state.KeepRunning())
+    for ([[maybe_unused]] auto pass : state)
         benchmark::DoNotOptimize(StageCalculator::BuildRewardTables());
 }
 BENCHMARK(BuildBothRewardTables)->Unit(benchmark::kMillisecond);
