@@ -66,7 +66,7 @@ std::string DescribeSize(std::size_t bytes) {
 
 /// Throws rather than leave the player believing in a code that will not arrive.
 std::string CopyCodeToClipboard() {
-    const std::string code = SaveTransferCode::Export(SaveManager::Get().BuildCurrentSaveData());
+    std::string code = SaveTransferCode::Export(SaveManager::Get().BuildCurrentSaveData());
     if (code.size() > SaveTransferCode::MaxCodeLength)
         throw std::runtime_error("迁移码过长，无法导入");
     if (!App().Outside().SystemClipboard.Write(code))

@@ -5,7 +5,7 @@
 namespace Qavo {
 
 std::shared_ptr<ScriptedLogin> ScriptedLogin::Install() {
-    const auto login = std::make_shared<ScriptedLogin>();
+    auto login = std::make_shared<ScriptedLogin>();
     SdkServices::Get().Login = login;
     SdkServices::Get().SignIn = {.IsEnabled = true, .ClientId = "client", .ReuseHours = 24};
     return login;
