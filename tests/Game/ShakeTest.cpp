@@ -49,8 +49,6 @@ void CheckBalances() {
 /// The running game, without what changes merely because it is loaded later.
 std::string Progress() {
     SaveData data = WithoutTimes(SaveManager::Get().BuildCurrentSaveData());
-    data.Cultivation = 0;
-    data.LingBi = data.CurrentLingQi = 0;
     return SaveJson::Write(data);
 }
 
