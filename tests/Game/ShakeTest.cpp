@@ -48,8 +48,7 @@ void CheckBalances() {
 
 /// The running game, without what changes merely because it is loaded later.
 std::string Progress() {
-    SaveData data = WithoutTimes(SaveManager::Get().BuildCurrentSaveData());
-    return SaveJson::Write(data);
+    return SaveJson::Write(WithoutTimes(SaveManager::Get().BuildCurrentSaveData()));
 }
 
 /// Random play through the real screens. QAVO_SEED and QAVO_SHAKE_ACTIONS give it another seed and length.
