@@ -15,6 +15,7 @@ using enum EquipmentQuality;
 
 TEST_F(EquipmentGenerationTest, SellPricesFollowRealmAndQuality) {
     std::vector<int> firstRealm;
+    firstRealm.reserve(EnumCount<EquipmentQuality>);
     for (const EquipmentQuality quality : EnumValues<EquipmentQuality>)
         firstRealm.push_back(EquipmentDatabase::CalcSellPrice(1, quality));
     EXPECT_EQ(firstRealm, (std::vector{324, 378, 432, 485, 539, 592}));

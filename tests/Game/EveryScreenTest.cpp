@@ -70,8 +70,8 @@ private:
                 lists.push_back(list);
         for (ScrollView* const list : lists) {
             const float page = std::max(list->Viewport().Size().Y, list->MaxOffset() / MostPages);
-            for (float offset = 0; offset < list->MaxOffset(); offset += page) {
-                list->ScrollTo(offset + page);
+            for (int turned = 0; page * static_cast<float>(turned) < list->MaxOffset(); ++turned) {
+                list->ScrollTo(page * static_cast<float>(turned + 1));
                 RunFrame();
                 NoteFaults(*screen);
             }
