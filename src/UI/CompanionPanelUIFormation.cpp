@@ -6,9 +6,11 @@
 #include "Realm/RealmManager.h"
 #include "Save/SaveManager.h"
 #include "UI/CompanionPanelUI.h"
+#include "UI/FighterEmblem.h"
 #include "UI/FloatTip.h"
 #include "UI/Legible.h"
 #include "UI/Palette.h"
+#include "UI/UiBuild.h"
 
 #include <fmt/core.h>
 
@@ -91,6 +93,8 @@ void CompanionPanelUI::DrawCard(SceneObject& card, int index) {
     else
         label->SetPlainText(PlayerCardText()).SetColor(Palette::BrightGreen);
     SetShown(card.Find("Emblem"), !isEmpty);
+    if (Image* const emblem = card.Find<Image>("Emblem"); emblem && comp)
+        emblem->SetSprite(UiBuild::GuiSprite(CompanionEmblem(comp->Name).Picture));
     SetShown(card.Find("Vacancy"), isEmpty);
     PaintCard(card, index == _selectedIndex, isEmpty ? EmptyCardGround : CardGround);
 }
