@@ -36,10 +36,18 @@ void StartMidGame(GameDriver& game) {
     game.Relaunch();
 }
 
+/// Later in a fight, labels and lunging cards hide much of the field.
+void AwaitFirstBlow(GameDriver& game) {
+    while (game.Shows("回合 "))
+        game.RunFrame();
+    while (!game.Shows("回合 1/"))
+        game.RunFrame();
+    game.Wait(0.22);
+}
+
 void TakeShots(const std::string& folder) {
     GameDriver game;
     StartMidGame(game);
-    game.Tap("ChallengeBtn");
     const std::pair<const char*, std::vector<const char*>> shots[] = {
         {"character", {}},
         {"ring", {"InventoryBtn", "InventoryItemCell_5"}},
@@ -48,7 +56,7 @@ void TakeShots(const std::string& folder) {
     for (const auto& [name, taps] : shots) {
         for (const char* const path : taps)
             game.Tap(path);
-        game.Wait(1.6);
+        AwaitFirstBlow(game);
         game.Shot(fmt::format("{}/{}.png", folder, name));
     }
 }
