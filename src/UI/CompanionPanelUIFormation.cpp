@@ -10,7 +10,6 @@
 #include "UI/FloatTip.h"
 #include "UI/Legible.h"
 #include "UI/Palette.h"
-#include "UI/UiBuild.h"
 
 #include <fmt/core.h>
 
@@ -93,8 +92,8 @@ void CompanionPanelUI::DrawCard(SceneObject& card, int index) {
     else
         label->SetPlainText(PlayerCardText()).SetColor(Palette::BrightGreen);
     SetShown(card.Find("Emblem"), !isEmpty);
-    if (Image* const emblem = card.Find<Image>("Emblem"); emblem && comp)
-        emblem->SetSprite(UiBuild::GuiSprite(CompanionEmblem(comp->Name).Picture));
+    if (comp)
+        SetSprite(card.Find<Image>("Emblem"), CompanionEmblem(comp->Name).Picture);
     SetShown(card.Find("Vacancy"), isEmpty);
     PaintCard(card, index == _selectedIndex, isEmpty ? EmptyCardGround : CardGround);
 }
