@@ -1,5 +1,6 @@
 #include "SDK/TapTapLoginManager.h"
 #include "Save/SaveTransferCode.h"
+#include "Save/SavedItems.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ bool HasAnySkill(const SaveSkillSlot& slots) {
 }
 
 std::optional<TransferEquip> BuildEquip(const std::optional<SaveEquipment>& saved) {
-    if (!saved || saved->DataId.empty())
+    if (!SavedItems::HoldsPiece(saved))
         return std::nullopt;
     TransferEquip piece{.Id = saved->DataId,
                         .EL = saved->EnhanceLevel,

@@ -176,7 +176,7 @@ SaveData ToPlainFields(const TransferPayload& payload) {
         .Version = SaveSchemaMigration::CurrentFormatLabel,
         .SaveSchemaVersion = payload.Schema > 0 ? payload.Schema : SaveSchemaMigration::CurrentSchemaVersion,
         .TapTapOpenId = payload.Src,
-        .PlayerName = payload.Name.empty() ? SaveData().PlayerName : payload.Name,
+        .PlayerName = payload.Name.empty() ? NamelessPlayer : payload.Name,
         .SaveTime = payload.Time,
         .LingBi = payload.LB,
         .XianYuan = payload.XY,
