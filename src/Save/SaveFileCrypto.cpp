@@ -28,7 +28,11 @@ std::string EncryptToBytes(std::string_view plainText) {
 std::optional<std::string> DecryptFromBytes(std::string_view data) {
     if (data.size() <= HeaderLength || !StartsWithMagic(data) || data[Magic.size()] != FormatVersion)
         return std::nullopt;
-    return Crypto::AesDecrypt(Key(), data.substr(IvOffset, IvLength), data.substr(HeaderLength));
+    const std::optional<std::string> text =
+        Crypto::AesDecrypt(Key(), data.substr(IvOffset, IvLength), data.substr(HeaderLength));
+    if (!text)
+        return std::nullopt;
+    return MendUtf8(*text);
 }
 
 bool StartsWithMagic(std::string_view data) {

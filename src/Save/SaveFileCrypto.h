@@ -10,6 +10,7 @@ namespace Qavo::SaveFileCrypto {
 
 /// Throws when the cipher fails.
 [[nodiscard]] std::string EncryptToBytes(std::string_view plainText);
+/// Bytes of the text that are not UTF-8 become U+FFFD, as in a plain file.
 [[nodiscard]] std::optional<std::string> DecryptFromBytes(std::string_view data);
 [[nodiscard]] bool StartsWithMagic(std::string_view data);
 

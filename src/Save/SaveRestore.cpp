@@ -47,11 +47,18 @@ std::vector<RealmPosition> HistoryOf(const std::vector<SaveIntPair>& saved) {
     return history;
 }
 
-AttributeSystem::PointMap PointsOf(const std::vector<SaveStringInt>& saved) {
-    AttributeSystem::PointMap points;
+/// Hands `take` each entry whose key names a base attribute, in the saved order.
+template <class Take>
+void ForEachSavedPoint(const std::vector<SaveStringInt>& saved, const Take& take) {
     for (const SaveStringInt& entry : saved)
         if (const auto attribute = ParseEnum<AttributeType>(entry.Key); attribute && IsBaseAttribute(*attribute))
-            points[*attribute] = entry.Value;
+            take(*attribute, entry.Value);
+}
+
+/// A repeated key keeps its last value.
+AttributeSystem::PointMap PointsOf(const std::vector<SaveStringInt>& saved) {
+    AttributeSystem::PointMap points;
+    ForEachSavedPoint(saved, [&](AttributeType attribute, int value) { points[attribute] = value; });
     return points;
 }
 
@@ -120,13 +127,13 @@ std::shared_ptr<CompanionData> RestoreCompanion(const SaveCompanion& saved) {
     companion->InnatePassiveSkillId = saved.InnatePassiveSkillId;
 
     companion->AvailablePoints = saved.AvailablePoints;
-    for (const auto& [attribute, points] : PointsOf(saved.AllocatedPoints)) {
-        // Companions once took points in wisdom; they get them back to spend.
+    ForEachSavedPoint(saved.AllocatedPoints, [&](AttributeType attribute, int points) {
+        // Companions once took points in wisdom; they get them back to spend, every entry of them.
         if (attribute == AttributeType::Wisdom)
             companion->AvailablePoints = SaturatingAdd(companion->AvailablePoints, points);
         else
             companion->AllocatedPoints[attribute] = points;
-    }
+    });
     ForEachWornPiece(saved.Equipment,
                      [&](auto piece, EquipmentSlot slot) { companion->Equipment[IndexOf(slot)] = std::move(piece); });
 

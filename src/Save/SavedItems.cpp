@@ -1,6 +1,5 @@
 #include "Save/SavedItems.h"
 
-#include "Engine/Random.h"
 #include "Equipment/AffixPool.h"
 #include "Equipment/EquipmentDatabase.h"
 #include "Equipment/GemDatabase.h"
@@ -43,17 +42,18 @@ std::shared_ptr<EquipmentInstance> RestoreEquip(const SaveEquipment& saved) {
         return nullptr;
     EquipmentDatabase::TryApplySavedMainAttributes(*data, saved);
 
-    auto piece = std::make_shared<EquipmentInstance>();
-    piece->UniqueId = Random::UniqueId();
-    piece->Data = std::move(*data);
+    // It rolls affixes like every new piece, so that the draws after a restore are those of the rules; the saved
+    // affixes replace the rolled ones.
+    auto piece = std::make_shared<EquipmentInstance>(std::move(*data));
     piece->EnhanceLevel = saved.EnhanceLevel;
     piece->RefineCount = std::clamp(saved.RefineCount, 0, EquipmentInstance::MaxRefineCount);
-    piece->GemSockets = saved.GemIds;
+    piece->Affixes.clear();
     for (const SaveAffix& savedAffix : saved.Affixes) {
         const AffixData* const affix = AffixPool::FindAffixBySaveName(savedAffix.AffixName);
         if (affix && ShouldRestoreAffixOnEquipment(savedAffix, *affix))
             piece->Affixes.push_back({affix, savedAffix.Value});
     }
+    piece->GemSockets = saved.GemIds;
     return piece;
 }
 

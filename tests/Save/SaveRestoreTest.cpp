@@ -1,7 +1,10 @@
 #include "Attribute/AttributeSystem.h"
 #include "Cave/CaveManager.h"
 #include "Companion/CompanionManager.h"
+#include "Engine/Random.h"
+#include "Equipment/EquipmentDatabase.h"
 #include "Realm/RealmManager.h"
+#include "Save/SavedItems.h"
 #include "Support/FlowTest.h"
 #include "Support/LateGame.h"
 
@@ -133,12 +136,26 @@ TEST_F(SaveRestoreTest, ItemsThatTheGameDoesNotKnowAreDropped) {
     EXPECT_THAT(data.PlayerEquipment, ElementsAre(SaveStringEquip{"Weapon", worn}));
 }
 
+TEST_F(SaveRestoreTest, ARestoredPieceDrawsAsANewOneAndKeepsOnlyTheSavedAffixes) {
+    SaveEquipment saved = Sword;
+    saved.Affixes = {{"暴击率", "CritRate", "Flat", 0.02f}};
+    const Random::State start = Random::GetState();
+    std::ignore = EquipmentInstance(EquipmentDatabase::FindById(Sword.DataId, EquipmentQuality::Treasure).value());
+    const Random::State afterANewPiece = Random::GetState();
+    Random::SetState(start);
+
+    const std::shared_ptr<EquipmentInstance> piece = SavedItems::RestoreEquip(saved);
+    EXPECT_EQ(Random::GetState(), afterANewPiece);
+    EXPECT_EQ(SavedItems::SerializeEquip(*piece), saved);
+    EXPECT_THAT(piece->UniqueId, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+}
+
 TEST_F(SaveRestoreTest, CompanionsAreMadeSound) {
     std::vector<SaveCompanion> saved(7, {.Name = "故人", .IsInFormation = true, .MinorLevel = 3});
     saved[0] = {.Name = "拾荒少年",
                 .Aptitude = 9,
                 .AvailablePoints = 1,
-                .AllocatedPoints = {{"Wisdom", 7}, {"Speed", 50}, {"Root", 2}},
+                .AllocatedPoints = {{"Wisdom", 7}, {"Speed", 50}, {"Root", 2}, {"Wisdom", 3}},
                 .BreakthroughHistory = std::vector<SaveIntPair>(11),
                 .BreakthroughPityBonus = 4};
     LaunchFrom({.Companions = saved});
@@ -146,7 +163,7 @@ TEST_F(SaveRestoreTest, CompanionsAreMadeSound) {
     const CompanionList& roster = CompanionManager::Get().AllCompanions();
     const CompanionData& first = *roster.at(0);
     EXPECT_EQ(first.GetCurrentRealm(), (RealmPosition{2, 0}));
-    EXPECT_EQ(first.AvailablePoints, 8);
+    EXPECT_EQ(first.AvailablePoints, 11);
     EXPECT_EQ(first.GetTotalAllocatedPoints(), 2);
     EXPECT_EQ(first.Aptitude(), 0.75f);
     EXPECT_EQ(first.PendingBreakthroughFailurePityBonus, 1);

@@ -131,6 +131,16 @@ TEST_F(SaveStoreTest, AnImportKeepsTheThreeNewestSnapshots) {
         << "a clock that was set back must not cost the game that is being replaced";
 }
 
+TEST_F(SaveStoreTest, AStrayByteCostsALetterAndNotTheGame) {
+    const std::string text = "{\"PlayerName\":\"云\xFF客\"}";
+    for (const std::string& file : {text, SaveFileCrypto::EncryptToBytes(text)}) {
+        FaultyFileSystem files({{"save.dat", file}});
+        SaveStore store(files);
+        EXPECT_EQ(LoadedName(store), "云\uFFFD客") << SaveFileCrypto::StartsWithMagic(file);
+        EXPECT_THAT(files.List(""), ElementsAre("save.dat"));
+    }
+}
+
 TEST_F(SaveStoreTest, TheFirstFormatHasNoMusicSettings) {
     Files.Write("save.json", R"({"Version":"1.0","BgmVolume":0.5,"BgmMuted":true})");
     EXPECT_EQ(SaveStore(Files).Load(Primary), SaveData{});
