@@ -113,7 +113,7 @@ std::string_view GetCavePrimaryMaterialIdForTargetLevel(int targetLevel) {
 }
 
 std::string_view GetCaveSecondaryMaterialIdForTargetLevel(int targetLevel) {
-    const int earlierUpgrades = IsCaveUpgradeTarget(targetLevel) ? targetLevel - FirstCaveUpgradeLevel : 0;
+    const int earlierUpgrades = targetLevel >= FirstCaveUpgradeLevel ? targetLevel - FirstCaveUpgradeLevel : 0;
     return CaveSecondaryMaterialIds[static_cast<std::size_t>(earlierUpgrades) % CaveSecondaryMaterialIds.size()];
 }
 

@@ -9,6 +9,7 @@ namespace Qavo {
 namespace {
 
 constexpr float OpeningSeconds = 0.3f;
+constexpr float EmptyTurnActionDelay = 0.5f;
 
 template <class Skill, class Test>
 Skill* FindFirst(std::vector<Skill>& skills, const Test& isUsable) {
@@ -37,7 +38,8 @@ Routine CombatManager::BattleLoop() {
             co_return EndBattle(BattleState::Defeat);
 
         const TargetList actors = PrepareTurn();
-        const float actionDelay = _turnDelay / static_cast<float>(std::max<std::size_t>(actors.size(), 1));
+        const float actionDelay =
+            actors.empty() ? EmptyTurnActionDelay : _turnDelay / static_cast<float>(actors.size());
         for (CombatUnit* const actor : actors) {
             if (!actor->IsAlive())
                 continue;

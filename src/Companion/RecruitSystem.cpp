@@ -20,10 +20,7 @@ CompanionRarity RollRarity() {
 }
 
 const CompanionTemplate* RollOne() {
-    const CompanionRarity rarity = RollRarity();
-    const auto first = std::ranges::lower_bound(CompanionPool::All(), rarity, {}, &CompanionTemplate::Rarity);
-    const auto end = std::ranges::upper_bound(CompanionPool::All(), rarity, {}, &CompanionTemplate::Rarity);
-    return &first[Random::Range(0, static_cast<int>(end - first))];
+    return RecruitSystem::PickOfRarity(CompanionPool::All(), RollRarity());
 }
 
 void Recruit(const CompanionTemplate& origin) {
@@ -66,6 +63,13 @@ bool RecruitSystem::Exchange(const CompanionTemplate& wanted) {
     _recruitPoints -= cost;
     Recruit(wanted);
     return true;
+}
+
+const CompanionTemplate* RecruitSystem::PickOfRarity(std::span<const CompanionTemplate> pool, CompanionRarity rarity) {
+    const auto [first, end] = std::ranges::equal_range(pool, rarity, {}, &CompanionTemplate::Rarity);
+    if (first == end)
+        return &pool.front();
+    return &first[Random::Range(0, static_cast<int>(end - first))];
 }
 
 CompanionRarity RecruitSystem::RarityOfRoll(float roll) {

@@ -3,6 +3,7 @@
 #include "Companion/CompanionTemplate.h"
 #include "Core/Singleton.h"
 
+#include <span>
 #include <vector>
 
 namespace Qavo {
@@ -38,6 +39,10 @@ public:
 
     /// The rarity that a roll in [0, 1] stands for.
     [[nodiscard]] static CompanionRarity RarityOfRoll(float roll);
+    /// One template of the rarity, by one draw, from a pool sorted by rarity. A rarity that the pool lacks gives its
+    /// first template without a draw.
+    [[nodiscard]] static const CompanionTemplate* PickOfRarity(std::span<const CompanionTemplate> pool,
+                                                               CompanionRarity rarity);
 
 private:
     int _recruitPoints = 0;

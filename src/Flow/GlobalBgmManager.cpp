@@ -14,6 +14,10 @@ Audio& Output() {
 
 } // namespace
 
+float GlobalBgmManager::VolumeLinear() const {
+    return _volume.value_or(Clamp01(_fallbackVolume));
+}
+
 void GlobalBgmManager::SetVolumeLinear(float normalized) {
     _volume = Clamp01(normalized);
     RefreshOutput();
@@ -24,8 +28,13 @@ void GlobalBgmManager::SetMuted(bool muted) {
     RefreshOutput();
 }
 
+void GlobalBgmManager::SetFallbackVolume(float volume) {
+    _fallbackVolume = volume;
+    RefreshOutput();
+}
+
 void GlobalBgmManager::StartDefaultBgmIfAny() {
-    const auto clip = _defaultClip ? _defaultClip : Resources::LoadAudioClip(DefaultResourcesPath);
+    const auto clip = _defaultClip ? _defaultClip : Resources::LoadAudioClip(_resourcesPath);
     if (!clip)
         return;
     RefreshOutput();
@@ -34,17 +43,17 @@ void GlobalBgmManager::StartDefaultBgmIfAny() {
 }
 
 void GlobalBgmManager::RefreshOutput() const {
-    Output().SetVolume(_muted ? 0 : _volume);
+    Output().SetVolume(_muted ? 0 : VolumeLinear());
 }
 
 void GlobalBgmManager::CopyToSaveData(SaveData& data) const {
-    data.BgmVolume = _volume;
+    data.BgmVolume = VolumeLinear();
     data.BgmMuted = _muted;
 }
 
 void GlobalBgmManager::ApplyFromSave(const SaveData& data) {
     _muted = data.BgmMuted;
-    SetVolumeLinear(data.BgmVolume < 0 ? FallbackVolume : data.BgmVolume);
+    SetVolumeLinear(data.BgmVolume < 0 ? _fallbackVolume : data.BgmVolume);
 }
 
 void GlobalBgmManager::OnCreate() {

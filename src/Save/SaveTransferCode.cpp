@@ -39,7 +39,7 @@ TransferResult<std::string_view> VerifySignature(std::string_view code) {
     const std::string_view signature = code.substr(separator + 1);
     if (body.empty() || signature.empty())
         return {.Error = "迁移码格式不正确（内容为空）"};
-    const std::optional<std::string> provided = Base64UrlDecode(signature);
+    const std::optional<std::string> provided = Base64UrlDecode(signature).Value;
     if (!provided)
         return {.Error = "迁移码校验失败（签名解码失败）"};
     if (!Crypto::FixedTimeEquals(ComputeHmacTruncated(signedText), *provided))
@@ -48,7 +48,7 @@ TransferResult<std::string_view> VerifySignature(std::string_view code) {
 }
 
 TransferResult<TransferPayload> DecodeBody(std::string_view body) {
-    const std::optional<std::string> compressed = Base64UrlDecode(body);
+    const std::optional<std::string> compressed = Base64UrlDecode(body).Value;
     if (!compressed)
         return {.Error = "迁移码内容损坏（Base64 解码失败）"};
     const std::optional<std::string> json = GZipDecompress(*compressed);

@@ -71,7 +71,8 @@ TransferResult<TransferPayload> TryDecodeAndVerify(std::string_view code);
 /// Nothing unless it is a whole gzip stream of at most MaxInflatedBytes.
 [[nodiscard]] std::optional<std::string> GZipDecompress(std::string_view compressed);
 [[nodiscard]] std::string Base64UrlEncode(std::string_view bytes);
-[[nodiscard]] std::optional<std::string> Base64UrlDecode(std::string_view text);
+/// Its error names the fault in English; the import tells the player in words of its own.
+TransferResult<std::string> Base64UrlDecode(std::string_view text);
 [[nodiscard]] std::string ComputeHmacTruncated(std::string_view toSign);
 
 } // namespace SaveTransferCode

@@ -80,13 +80,18 @@ std::string Base64UrlEncode(std::string_view bytes) {
     return text;
 }
 
-std::optional<std::string> Base64UrlDecode(std::string_view text) {
+TransferResult<std::string> Base64UrlDecode(std::string_view text) {
+    // No number of bytes gives a length of 4k + 1.
+    if (text.size() % 4 == 1)
+        return {.Error = "Invalid base64url length"};
     std::string standard(text);
     std::ranges::replace(standard, '-', '+');
     std::ranges::replace(standard, '_', '/');
-    // A length of 4k + 1 gets three signs of padding, which no Base64 has.
     standard.append((4 - text.size() % 4) % 4, '=');
-    return Crypto::Base64Decode(standard);
+    std::optional<std::string> bytes = Crypto::Base64Decode(standard);
+    if (!bytes)
+        return {.Error = "Invalid base64url character"};
+    return {.Value = std::move(bytes)};
 }
 
 std::string ComputeHmacTruncated(std::string_view toSign) {

@@ -42,7 +42,8 @@ TEST(CaveFormulaTest, UpgradePrices) {
                                         {6, {360000, "cave_mat_t2", 7, "cave_mat_sec_b", 4}},
                                         {10, {1000000, "cave_mat_t2", 9, "cave_mat_sec_c", 5}},
                                         {11, {1210000, "cave_mat_t3", 9, "cave_mat_sec_a", 5}},
-                                        {16, {2560000, "cave_mat_t1", 0, "cave_mat_sec_a", 0}}})
+                                        {16, {2560000, "cave_mat_t1", 0, "cave_mat_sec_c", 0}},
+                                        {17, {2890000, "cave_mat_t1", 0, "cave_mat_sec_a", 0}}})
         EXPECT_EQ(Price(GetCaveUpgradeLingBiCost(target), GetCavePrimaryMaterialIdForTargetLevel(target),
                         GetCavePrimaryMaterialCountForTargetLevel(target),
                         GetCaveSecondaryMaterialIdForTargetLevel(target),

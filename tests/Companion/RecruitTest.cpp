@@ -85,6 +85,17 @@ TEST_F(RecruitTest, EachOfTenRollsDrawsARarityAndThenARowOfIt) {
     EXPECT_EQ(EconomyManager::Get().XianYuan(), 0);
 }
 
+TEST_F(RecruitTest, ARarityWithoutTemplatesGivesTheFirstWithoutADraw) {
+    const std::span<const CompanionTemplate> purpleAndGold = CompanionPool::All().subspan(20, 30);
+    const Random::State start = Random::GetState();
+    for (const CompanionRarity missing : {Blue, Red, Rainbow})
+        EXPECT_EQ(RecruitSystem::PickOfRarity(purpleAndGold, missing), &purpleAndGold.front());
+    EXPECT_EQ(Random::GetState(), start);
+
+    EXPECT_EQ(RecruitSystem::PickOfRarity(purpleAndGold, Gold)->Rarity, Gold);
+    EXPECT_NE(Random::GetState(), start);
+}
+
 TEST_F(RecruitTest, TheFirstCopyJoinsAndLaterOnesPayPoints) {
     RecruitSystem& recruiting = RecruitSystem::Get();
     const CompanionTemplate& drawn = *CompanionPool::TryGetTemplateByName("真仙");

@@ -24,14 +24,30 @@ TEST_F(GlobalBgmManagerTest, PlaysOnceAndPausesWhileOutOfFocus) {
 }
 
 TEST_F(GlobalBgmManagerTest, StaysSilentWithoutAClipAndPrefersItsOwn) {
-    Assets.Delete("Audio/MainBgm.ogg");
-    GlobalBgmManager::Get().StartDefaultBgmIfAny();
+    GlobalBgmManager& music = GlobalBgmManager::Get();
+    Assets.Move("Audio/MainBgm.ogg", "Audio/Elsewhere.ogg");
+    music.StartDefaultBgmIfAny();
     EXPECT_FALSE(Sound.Playing);
 
+    music.SetResourcesPath("Audio/Elsewhere");
+    music.StartDefaultBgmIfAny();
+    ASSERT_TRUE(Sound.Playing);
+    EXPECT_TRUE(Sound.Playing->EncodedBytes.starts_with("OggS"));
+
     const auto clip = std::make_shared<AudioClip>();
-    GlobalBgmManager::Get().SetDefaultClip(clip);
-    GlobalBgmManager::Get().StartDefaultBgmIfAny();
+    music.SetDefaultClip(clip);
+    music.StartDefaultBgmIfAny();
     EXPECT_EQ(Sound.Playing, clip);
+}
+
+TEST_F(GlobalBgmManagerTest, TheFallbackVolumeHoldsUntilAVolumeIsChosen) {
+    GlobalBgmManager& music = GlobalBgmManager::Get();
+    music.SetFallbackVolume(0.4f);
+    EXPECT_EQ(Sound.Volume, 0.4f);
+    music.ApplyFromSave({.BgmVolume = -1});
+    music.SetFallbackVolume(0.5f);
+    EXPECT_EQ(Sound.Volume, 0.4f);
+    EXPECT_EQ(music.VolumeLinear(), 0.4f);
 }
 
 TEST_F(GlobalBgmManagerTest, MutingKeepsTheVolume) {

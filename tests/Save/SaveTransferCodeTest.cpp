@@ -26,7 +26,7 @@ protected:
 };
 
 std::string JsonOf(const std::string& code) {
-    return GZipDecompress(Base64UrlDecode(Split(code, '.').at(1)).value()).value();
+    return GZipDecompress(Base64UrlDecode(Split(code, '.').at(1)).Value.value()).value();
 }
 
 SaveData GameOfTheCommittedCode() {
@@ -111,6 +111,23 @@ TEST_F(SaveTransferCodeTest, ExportsTheSameTextAsTheScriptAndLeavesOutWhatSaysNo
 TEST_F(SaveTransferCodeTest, FingerprintsByTheEndsOfTheDigest) {
     EXPECT_EQ(FingerprintOf("abc"), "a9993e…d0d89d");
     EXPECT_EQ(FingerprintOf(""), "");
+}
+
+TEST_F(SaveTransferCodeTest, Base64UrlSaysWhatIsWrong) {
+    const std::tuple<std::string, std::optional<std::string>, std::string> cases[] = {
+        {"", "", ""},
+        {"QQ", "A", ""},
+        {"-_8", "\xFB\xFF", ""},
+        {"QUJDRA", "ABCD", ""},
+        {"abcde", std::nullopt, "Invalid base64url length"},
+        {"a", std::nullopt, "Invalid base64url length"},
+        {"ab!d", std::nullopt, "Invalid base64url character"},
+    };
+    for (const auto& [text, bytes, error] : cases) {
+        const auto [decoded, message] = Base64UrlDecode(text);
+        EXPECT_EQ(decoded, bytes) << text;
+        EXPECT_EQ(message, error) << text;
+    }
 }
 
 TEST_F(SaveTransferCodeTest, GivesEachBadCodeItsMessage) {
