@@ -1,6 +1,7 @@
 #include "UI/InventoryUI.h"
 
 #include "Engine/Scene.h"
+#include "Engine/Ui/Text.h"
 #include "Equipment/EquipmentManager.h"
 #include "Realm/RealmManager.h"
 #include "Skill/SkillDatabase.h"
@@ -52,6 +53,7 @@ TEST_F(InventoryUITest, TabsFilterAndTheLastTabAndSelectionComeBack) {
         TapEach({"InventoryPanel/Tab_" + std::to_string(tab), Cell(0)});
         EXPECT_EQ(LitTabs("InventoryPanel"), std::to_string(tab++));
         EXPECT_EQ(TextOf(Cell(0) + "/Name"), name);
+        EXPECT_EQ(Find(Cell(0) + "/Name")->Get<Text>()->GetAlign(), TextAlign::Center);
         EXPECT_FALSE(Find(Cell(1)));
         EXPECT_EQ(Find("xiangqing") ? TextOf("xiangqing") : "", button);
     }

@@ -1,3 +1,4 @@
+#include "Engine/Ui/Text.h"
 #include "Save/SaveData.h"
 #include "Save/SaveManager.h"
 #include "Skill/SkillDatabase.h"
@@ -23,11 +24,12 @@ TEST_F(ShopUITest, EveryTabOfTheMarketSellsAtItsPrice) {
         int Price;
         const char* ItemId;
         const char* Tip;
+        TextAlign NameAlign = TextAlign::Left;
     } tabs[]{
         {"1000灵币", 1'000, "con_020", "购买了 空鸣石 x1"},
         {"180,000灵币", 180'000, "cave_mat_t1", "购买了 洞府灵材·甲 x1"},
-        {"600灵币", 600, "book_n01", "获得了 火球术 秘籍！"},
-        {"7000灵币", 7'000, "book_np01", "获得了 刚猛 秘籍！"},
+        {"600灵币", 600, "book_n01", "获得了 火球术 秘籍！", TextAlign::Center},
+        {"7000灵币", 7'000, "book_np01", "获得了 刚猛 秘籍！", TextAlign::Center},
         {"5000灵币", 5'000, "gem_", "购买了 "},
     };
     std::int64_t coins = 5'000'000'000;
@@ -37,6 +39,7 @@ TEST_F(ShopUITest, EveryTabOfTheMarketSellsAtItsPrice) {
         Tap("MarketPanel/Tab_" + std::to_string(index));
         EXPECT_EQ(LitTabs("MarketPanel"), std::to_string(index));
         EXPECT_EQ(TextOf(FirstBuy), tab.Label);
+        EXPECT_EQ(Find("MarketItemCell_0/Name")->Get<Text>()->GetAlign(), tab.NameAlign);
         Tap(FirstBuy);
         if (!std::string_view(tab.ItemId).starts_with("book_"))
             Tap("Box/Buy");
