@@ -270,5 +270,18 @@ TEST_F(InventoryUITest, ABrokenPanelTemplateIsReportedAndShowsNothing) {
     }
 }
 
+TEST_F(InventoryUITest, OnlyTheStonesReportAQuantityPopupThatLacksItsParts) {
+    BreakTemplate("InventoryExpandPopup", false);
+    const std::pair<const ItemData&, std::size_t> itemAndErrors[]{{XiuWeiDan, 0}, {KongMingShi, 1}};
+    for (const auto& [item, errors] : itemAndErrors) {
+        Put(0, item, 5);
+        SelectFirst();
+        Tap("xiangqing");
+        EXPECT_FALSE(Find("InventoryExpandPopup"));
+        EXPECT_EQ(Log.TakeErrors().size(), errors) << item.Name;
+        EXPECT_EQ(Held(item), 5);
+    }
+}
+
 } // namespace
 } // namespace Qavo

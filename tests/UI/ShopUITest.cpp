@@ -6,6 +6,8 @@
 #include "Support/TradeTest.h"
 #include "UI/MarketUI.h"
 
+#include <gmock/gmock.h>
+
 namespace Qavo {
 namespace {
 
@@ -141,6 +143,13 @@ TEST_F(ShopUITest, EverySkillsDescriptionStaysClearOfItsFigures) {
 }
 
 TEST_F(ShopUITest, ABrokenPanelTemplateIsReportedInTheShopsName) {
+    std::string panel = Assets.Read("UI/Prefabs/MarketPanel.xml");
+    Assets.Write("UI/Prefabs/MarketPanel.xml", panel.replace(panel.find("Tab_{i}"), 7, "Plain{i}"));
+    Relaunch();
+    TapEach({"MarketBtn", "XianYuanBtn"});
+    EXPECT_THAT(Log.TakeErrors(), testing::ElementsAre(testing::StartsWith("[MarketUI]")));
+    EXPECT_EQ(TextOf("MarketItemCell_1/Name"), RefineStone.Name) << "the mall needs no tab";
+
     for (const bool isMissing : {false, true}) {
         BreakTemplate("MarketPanel", isMissing);
         TapEach({"MarketBtn", "XianYuanBtn"});
