@@ -50,7 +50,7 @@ private:
     void OnEquipDrop(const EquipmentData& equip);
     void ShowRewardFloat(std::string_view text, const Color& color, float yOffset);
     void ShowVictoryPopup(const StageData& stage);
-    static Routine VictoryCountdown(Handle<SceneObject> popup, Handle<Text> countdownText);
+    Routine VictoryCountdown(Handle<SceneObject> popup, Handle<Text> countdownText);
 
     // Labels and lunges.
     void OnDamageDisplay(const DamageDisplayArgs& args);

@@ -95,6 +95,7 @@ Routine BattleAreaUI::VictoryCountdown(Handle<SceneObject> popup, Handle<Text> c
         co_await Seconds(1);
     }
     Destroy(popup);
+    _enemySide.ShowEverySlot();
 }
 
 } // namespace Qavo

@@ -87,6 +87,11 @@ void BattleSide::UpdateSide(const UnitList& units) {
     }
 }
 
+void BattleSide::ShowEverySlot() {
+    for (const Slot& slot : _slots)
+        SetShown(slot.Card, true);
+}
+
 BattleSide::Slot* BattleSide::SlotOf(const CombatUnit* unit, const UnitList& units) {
     for (std::size_t i = 0; i < std::min(units.size(), _slots.size()); ++i)
         if (units[i].get() == unit && _slots[i].Card)

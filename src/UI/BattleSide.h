@@ -31,6 +31,8 @@ public:
     void RebuildSideSlots(SceneObject& view, std::size_t count);
     /// Cards beyond the units are hidden.
     void UpdateSide(const UnitList& units);
+    /// Shows every card, whatever it shows.
+    void ShowEverySlot();
     [[nodiscard]] std::span<Slot> Slots() { return _slots; }
     [[nodiscard]] Slot* SlotOf(const CombatUnit* unit, const UnitList& units);
 

@@ -191,9 +191,7 @@ void CompanionPanelUI::OnFloatTip(std::string_view msg) {
 void CompanionPanelUI::ShowFloatTip(std::string_view msg, const Color& color) {
     if (!Owner().IsActiveInHierarchy())
         return;
-    // Points and pills are tapped in runs, whose tips would pile up into a smear.
-    Destroy(_tip);
-    _tip = Qavo::ShowFloatTip(Owner(), msg, color, PanelTip).Owner().Parent();
+    Qavo::ShowFloatTip(Owner(), msg, color, PanelTip);
 }
 
 void CompanionPanelUI::ShowPopup(std::string_view msg, const Color& color) {

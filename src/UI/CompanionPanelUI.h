@@ -126,7 +126,6 @@ private:
     Handle<EquipmentPanelUI> _equipPanel;
     Handle<SkillSlotUI> _skillSlotUI;
     Handle<SceneObject> _popup;
-    Handle<SceneObject> _tip;
     Opened<CompanionReplacePopupRefs> _replacePopup;
     Opened<AttributeAllocatePanelRefs> _allocatePanel;
     Opened<FullAttrMorePanelRefs> _fullAttrPanel;

@@ -86,13 +86,14 @@ std::string CompanionPanelUI::SelectedRealmName() const {
 
 // Cultivation grows without announcing it.
 void CompanionPanelUI::OnLateUpdate() {
+    if (IsSelectedSlotEmpty())
+        return;
     _breakthroughCultivationUiTimer += Time::RealDelta();
     if (_breakthroughCultivationUiTimer >= RefreshSeconds)
         RefreshBreakthroughInfo();
 }
 
 void CompanionPanelUI::RefreshBreakthroughInfo() {
-    _breakthroughCultivationUiTimer = 0;
     const bool isEmpty = IsSelectedSlotEmpty();
     SetShown(_cultivationFill, !isEmpty);
     SetShown(_pillIcon, !isEmpty);
@@ -101,9 +102,10 @@ void CompanionPanelUI::RefreshBreakthroughInfo() {
         SetText(_successRateText, "成功率:-");
         SetText(_failureLossText, "失败损失:-");
         SetText(_realmDanText, "");
-        SetLabel(_breakthroughBtn, "突破");
+        SetText(_realmText, "无");
         return;
     }
+    _breakthroughCultivationUiTimer = 0;
     const Prospect next = ProspectOf(GetSelectedCompanion().get());
     const float cultivation = RealmManager::Get().CurrentCultivation();
     SetText(_breakthroughCostText, fmt::format("消耗修为:{}/{}", FormatNumber(next.Cost), FormatNumber(cultivation)));

@@ -104,7 +104,7 @@ void FillCell(SceneObject& cell, const Entry& entry) {
     const auto& refs = BindRefs(cell, UiPrefabHierarchyBind::TryCompleteEquipmentGemListCellRefs);
     const GemData& gem = *entry.Gem;
     SetText(refs.NameText, gem.GemName, entry.Tint);
-    SetText(refs.StatText, fmt::format("{}\n{}", EquipmentText::GemValue(gem), EquipmentText::AttrName(gem.Attribute)));
+    SetText(refs.StatText, fmt::format("{} {}", EquipmentText::GemValue(gem), EquipmentText::AttrName(gem.Attribute)));
     SetOnClick(refs.CellButton, cell, [entry] {
         Finish(EquipmentExchange::SocketFromRing(*Current().Piece, Current().SocketIndex, entry.RingIndex, *entry.Gem));
     });

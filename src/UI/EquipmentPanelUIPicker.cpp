@@ -36,6 +36,10 @@ void EquipmentPanelUI::ShowEquipPopup(EquipmentSlot slot, std::vector<Entry> ent
     SetOnClick(_popup->CloseButton, *this, [this] { ClosePopup(); });
 
     const Piece worn = GetEquipped(slot);
+    // With nothing worn and nothing to choose, the row of the worn piece has nothing to say.
+    const bool isBare = !worn && entries.empty();
+    for (const char* const rowPart : {"Panel/RowGround", "Panel/Prompt"})
+        SetShown(_popup.Root->Find(rowPart), !isBare);
     SetShown(_popup->CurrentRow, worn != nullptr);
     if (worn)
         ShowCurrentRow(worn);

@@ -157,8 +157,10 @@ void InventoryUI::FillCell(SceneObject& object, int slotIndex) {
     UiQualitySlotBackground::Apply(cell.Bg, ResolveGridCellQuality(*slot), isSelected ? SelectedTint : White);
     SetShown(object.Find("Selected"), isSelected);
     ShowItemIcon(object.Find<Image>("Icon"), item, slot->Piece.get());
-    if (cell.NameText)
+    if (cell.NameText) {
         cell.NameText->Owner().SetRect(CellNameRect);
+        cell.NameText->SetAlign(TextAlign::Center);
+    }
     SetText(cell.NameText, item.Stackable() ? fmt::format("{}x{}", item.Name, slot->Count) : item.Name,
             Legible(item.GetQualityColor()));
     SetShown(cell.CountText, false);

@@ -35,6 +35,8 @@ private:
         int Amount = 1;
         int Most = 1;
         std::function<Outcome(int amount)> Use;
+        /// Whether a template that lacks what the popup needs is logged before the popup goes.
+        bool ReportsIncompleteTemplate = true;
     };
 
     void Build();

@@ -41,7 +41,8 @@ void InventoryUI::ShowCultivationDanPopup(const ItemSlot& pills) {
                  .Hint = fmt::format("拥有: {}  每颗 +{} 修为", pills.Count, Consumables::CultivationPerPill),
                  .Amount = pills.Count,
                  .Most = pills.Count,
-                 .Use = std::bind_front(Consumables::TakeCultivationPills, _selection.SlotIndex)});
+                 .Use = std::bind_front(Consumables::TakeCultivationPills, _selection.SlotIndex),
+                 .ReportsIncompleteTemplate = false});
 }
 
 void InventoryUI::AskQuantity(const ItemData& item, QuantityQuestion question) {
@@ -50,8 +51,11 @@ void InventoryUI::AskQuantity(const ItemData& item, QuantityQuestion question) {
                                   UiPrefabHierarchyBind::TryCompleteInventoryExpandPopupRefs, MissingTemplate);
     if (!_quantityPopup)
         return;
-    if (!_quantityPopup->ConfirmButton || !_quantityPopup->AmountText)
+    if (!_quantityPopup->ConfirmButton || !_quantityPopup->AmountText) {
+        if (!question.ReportsIncompleteTemplate)
+            return _quantityPopup.Close();
         return _quantityPopup.Reject("[InventoryUI] InventoryExpandPopupRefs 不完整。");
+    }
 
     ShowItemIcon(_quantityPopup.Root->FindDescendant<Image>("ItemIcon"), item);
     SetText(_quantityPopup->TitleText, question.Title);

@@ -35,6 +35,14 @@ constexpr Color LearnedGround{0.06f, 0.06f, 0.08f, 0.6f};
 constexpr std::array GemNameColorByLevel{Color{0.6f, 0.6f, 0.6f}, Color{0.3f, 0.7f, 0.3f}, Color{0.3f, 0.5f, 0.9f},
                                          Color{0.8f, 0.4f, 0.9f}};
 
+/// Leaves the end of the name's line to the label of the detail button.
+void CentreBesideDetailLabel(Text& name) {
+    constexpr float DetailLabelRoom = 84;
+    LayoutRect rect = name.SetAlign(TextAlign::Center).Owner().Rect();
+    rect.SetOffsets(rect.OffsetMin(), {-DetailLabelRoom, rect.OffsetMax().Y});
+    name.Owner().SetRect(rect);
+}
+
 std::string DescribeSkill(const SkillData& skill) {
     return fmt::format("境界：{}\n{}", MajorRealmName(skill.RequiredRealmIndex),
                        IsBlank(skill.Description) ? "（暂无描述）" : Trim(skill.Description));
@@ -87,6 +95,8 @@ void MarketUI::AdaptSkillCell(MarketItemCellRefs& cell, const Goods& book) {
     const bool isLearned = SkillManager::Get().HasLearned(skill.Id);
     SetGround(cell, isLearned ? LearnedGround : Palette::OfferGround);
     SetText(cell.NameText, skill.Name, isLearned ? Palette::Owned : SkillNameColor(skill));
+    if (cell.NameText)
+        CentreBesideDetailLabel(*cell.NameText);
     SetText(cell.DescText, DescribeSkill(skill), MutedText);
     if (cell.DescText)
         cell.DescText->SetOverflow(TextOverflow::Truncate);

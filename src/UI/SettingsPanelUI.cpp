@@ -132,8 +132,6 @@ void HandleExportSaveCode(SceneObject& toastParent) {
 }
 
 void ShowRedeemToast(SceneObject& parent, std::string_view message) {
-    // Two toasts in one place could not be read.
-    Destroy(parent.Find(Toast.Name));
     ShowFloatTip(parent, message, Palette::BrightGreen, Toast).SetRichText(false);
 }
 

@@ -59,12 +59,15 @@ void ShowImportSuccessDialogLegacy(SceneObject& canvas, std::span<const std::str
         UiBuild::Ground(root, "Panel", Anchors(0.5f, 0.5f, 0.5f, 0.5f), {0.12f, 0.1f, 0.14f, 0.98f}).Owner();
     panel.SetSizeDelta({680, 520});
     UiBuild::Label(panel, "Title", Anchors(0.05f, 0.86f, 0.95f, 0.97f), "导入成功", 28, {0.7f, 1, 0.7f}).SetBold(true);
-    Text& body = UiBuild::Label(panel, "Body", Anchors(0.06f, 0.22f, 0.94f, 0.82f), "", 16, {0.88f, 0.8f, 0.62f});
-    body.SetAlign(TextAlign::TopLeft).SetOverflow(TextOverflow::Visible);
-    SetBody(body, BuildImportSuccessBody(dropped));
-    Button& quit =
-        UiBuild::TextButton(panel, "QuitBtn", Anchors(0.25f, 0.07f, 0.75f, 0.18f), "重启游戏",
-                            {.Ground = {0.52f, 0.24f, 0.18f}, .FontSize = 22, .LabelColor = {0.95f, 0.88f, 0.65f}});
+    UiBuild::Label(panel, "Body", Anchors(0.06f, 0.22f, 0.94f, 0.82f), "", 16, {0.88f, 0.8f, 0.62f})
+        .SetAlign(TextAlign::TopLeft)
+        .SetOverflow(TextOverflow::Visible)
+        .SetWraps(true)
+        .SetPlainText(BuildImportSuccessBody(dropped));
+    constexpr Color QuitGround{0.52f, 0.24f, 0.18f};
+    Button& quit = UiBuild::TextButton(panel, "QuitBtn", Anchors(0.25f, 0.07f, 0.75f, 0.18f), "重启游戏",
+                                       {.Ground = QuitGround, .FontSize = 22, .LabelColor = {0.95f, 0.88f, 0.65f}});
+    quit.SetDisabledTint({QuitGround.R * 0.45f, QuitGround.G * 0.45f, QuitGround.B * 0.45f, 0.6f});
     quit.Owner().Find<Text>("Label")->SetBold(true);
     SetOnClick(&quit, root, QuitForSaveTransferRestart);
 }

@@ -48,7 +48,9 @@ void ShopUI::BuildInline(SceneObject& parent) {
     if (!_panel)
         return;
     const int tabCount = static_cast<int>(_look.TabNames.size());
-    if (!_panel->CoinText || !_panel->ScrollContent || !TabStrip::HasTabs(_panel->TabButtons, tabCount))
+    const bool hasTabs = _look.NeedsEveryTab ? TabStrip::HasTabs(_panel->TabButtons, tabCount)
+                                             : std::ssize(_panel->TabButtons) >= tabCount;
+    if (!_panel->CoinText || !_panel->ScrollContent || !hasTabs)
         return _panel.Reject(fmt::format("[{}] MarketPanelRefs 不完整（CoinText、Tab、Scroll）: {}", _look.LogName,
                                          UiPrefabPaths::MarketPanel));
     Decorate();
@@ -64,7 +66,8 @@ void ShopUI::Decorate() {
     SetSprite(Panel().Find<Image>("Emblem"), _look.Emblem);
     SetSprite(Panel().Find<Image>("PlaqueIcon"), _look.CurrencyIcon);
     for (std::size_t tab = 0; tab < _look.TabNames.size(); ++tab)
-        _panel->TabButtons[tab]->SetLabel(_look.TabNames[tab]);
+        if (Button* const button = _panel->TabButtons[tab])
+            button->SetLabel(_look.TabNames[tab]);
 }
 
 void ShopUI::ChooseTab(int tab) {

@@ -20,6 +20,8 @@ struct ShopLook {
     /// Follows the total in the buy popup.
     const char* TotalSuffix;
     std::span<const char* const> TabNames;
+    /// Whether the panel is refused when one of those tabs lacks its button. Otherwise a missing button is left out.
+    bool NeedsEveryTab = true;
     /// Follows the error about a missing panel template.
     const char* MissingPanelNote = "";
 };

@@ -69,7 +69,6 @@ void SkillSlotUI::FillSkillCell(SceneObject& cell, const SkillData& skill, int s
     SetText(refs.MpCdText, fmt::format("MP:{} CD:{}", Fixed(skill.ManaCost, 0), skill.Cooldown));
     SetText(refs.DescText, skill.Description + (meetsRealm ? "" : "\n（当前角色境界不足，无法装配）"));
     SetShown(refs.EquipCountText, false);
-    SetShown(cell.Find("InUse"), SkillManager::Get().CountSkillEquipped(skill.Id) > 0);
     SetOnClick(refs.CellButton, *this, [this, &skill, slotIndex] { Equip(skill, slotIndex); });
     SetInteractable(refs.CellButton, isSelectable);
 }

@@ -20,6 +20,10 @@ bool TabStrip::HasTabs(std::span<const Handle<Button>> buttons, int count) {
 
 void TabStrip::Wire(std::span<const Handle<Button>> buttons, int count, int chosen, OnChosen onChosen) {
     for (int index = 0; index < count; ++index) {
+        if (!buttons[index]) {
+            _tabs.emplace_back();
+            continue;
+        }
         const SceneObject& tab = buttons[index]->Owner();
         Image* const ground = tab.Get<Image>();
         _tabs.push_back({ground, tab.GetInChildren<Text>(), ground ? ground->GetColor() : White});

@@ -14,7 +14,8 @@ public:
     /// Whether the first `count` buttons are all there.
     [[nodiscard]] static bool HasTabs(std::span<const Handle<Button>> buttons, int count);
 
-    /// Uses the first `count` buttons and hides the rest. `onChosen` also runs for a tap on the tab that is lit.
+    /// Uses the first `count` buttons, of which any may be missing, and hides the rest. `onChosen` also runs for a tap
+    /// on the tab that is lit.
     void Wire(std::span<const Handle<Button>> buttons, int count, int chosen, OnChosen onChosen);
 
 private:

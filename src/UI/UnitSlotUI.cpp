@@ -97,6 +97,8 @@ void UnitSlotUI::UpdateShieldBar(const UnitDisplayData& data, float hpRatio) {
         _shieldFill = &_hpFill->Owner().Parent()->CreateChild("ShieldFill").Add<Image>().SetColor(ShieldColor);
     const float shield = Ratio(data.ShieldAmount, data.MaxHP);
     SetShown(_shieldFill, shield > 0);
+    if (shield > 0)
+        _shieldFill->Owner().SetAsLastSibling();
     // A full bar has no room after the health, so there the shield covers its end.
     const float left = hpRatio >= FullHealthRatio ? 1 - shield : hpRatio;
     _shieldFill->Owner().SetRect(Anchors(left, 0, std::min(1.0f, left + shield), 1));

@@ -15,6 +15,7 @@ constexpr ShopLook MallLook{.LogName = "XianYuanMallUI",
                             .BalanceColor = "#c89bff",
                             .TotalSuffix = " 仙缘",
                             .TabNames = TabNames,
+                            .NeedsEveryTab = false,
                             .MissingPanelNote = "（仙缘商城复用坊市面板）"};
 
 constexpr Color CellGround{0.12f, 0.1f, 0.14f, 0.92f};

@@ -269,6 +269,15 @@ TEST_F(BattleAreaUITest, EveryLabelFitsInALateFightOfSixAgainstSix) {
     }
 }
 
+TEST_F(BattleAreaUITest, TheEnemyCardsComeBackWhenTheVictoryPopupCloses) {
+    Combat().ForceStopCombatAndIntermission();
+    EventCenter::Publish(Events::CombatBattleWon, StageData{});
+    EXPECT_FALSE(Find("EnemySlot_0"));
+    Wait(3.1);
+    EXPECT_FALSE(Find("VictoryPopup"));
+    EXPECT_TRUE(Find("EnemySlot_0"));
+}
+
 TEST_F(BattleAreaUITest, WithoutTheVictoryTemplateTheGameGoesOn) {
     Assets.Delete("UI/Prefabs/VictoryPopupPanel.xml");
     Combat().ChallengeBoss();

@@ -115,6 +115,9 @@ TEST_F(CompanionPanelUITest, PillsRaiseTheSelectedCharactersChanceUntilItIsCerta
     UseParty({.Realm = {3, 9}, .Companions = {"拾荒少年"}});
     const ItemData& pill = *ItemDatabase::GetRealmDan(3);
     EXPECT_EQ(TextOf("BreakthroughBtn"), "渡劫");
+    Tap("CharSlot_2");
+    EXPECT_EQ(TextOf("BreakthroughBtn"), "渡劫") << "an empty place leaves the label as it was";
+    Tap("CharSlot_0");
     Tap("UseDanBtn");
     EXPECT_EQ(Tip(), "没有" + pill.Name + "！");
 
@@ -151,7 +154,7 @@ TEST_F(CompanionPanelUITest, PointsAreSpentWholeAndResetForImmortalFate) {
     EXPECT_NE(Figures(), unspent);
     Tap("Row5/Add10");
     EXPECT_EQ(Tip(), "点数不够！");
-    EXPECT_FALSE(Shows("力量加10点成功！"));
+    EXPECT_TRUE(Shows("力量加10点成功！")) << "each tip lives out its own time";
     Tap("Row5/Add1");
     EXPECT_EQ(TextOf("Row0/Value") + " " + TextOf("Row5/Value") + " " + TextOf("AvailablePoints"), "10 1 可用点数: 1");
 

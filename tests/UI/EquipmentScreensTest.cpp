@@ -73,6 +73,7 @@ TEST_F(EquipmentScreensTest, WearsSwapsAndTakesOffForThePlayerAndForACompanion) 
         Put(0, MakePiece(Helmet));
         Tap("EquipSlot_3");
         EXPECT_EQ(TextOf("EmptyHint"), "纳戒中没有该类型装备");
+        EXPECT_FALSE(Shows("尚未穿戴"));
         Tap("EquipmentPickerPanel/Panel/Close");
 
         const Piece first = Put(1, MakePiece(Weapon));
@@ -165,7 +166,7 @@ TEST_F(EquipmentScreensTest, SocketsOneGemOfAKindForTheNextFightAndTheNextRun) {
     EXPECT_GT(PlayerAttack(), bare);
 
     Tap("SocketRow1");
-    EXPECT_EQ(TextOf("GemCell0/Stat"), "+500\n生命上限");
+    EXPECT_EQ(TextOf("GemCell0/Stat"), "+500 生命上限");
     EXPECT_FALSE(Find("GemCell1"));
     Tap("GemCell0");
     Tap("SocketRow1");

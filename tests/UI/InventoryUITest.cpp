@@ -1,6 +1,7 @@
 #include "UI/InventoryUI.h"
 
 #include "Engine/Scene.h"
+#include "Engine/Ui/Text.h"
 #include "Equipment/EquipmentManager.h"
 #include "Realm/RealmManager.h"
 #include "Skill/SkillDatabase.h"
@@ -52,6 +53,7 @@ TEST_F(InventoryUITest, TabsFilterAndTheLastTabAndSelectionComeBack) {
         TapEach({"InventoryPanel/Tab_" + std::to_string(tab), Cell(0)});
         EXPECT_EQ(LitTabs("InventoryPanel"), std::to_string(tab++));
         EXPECT_EQ(TextOf(Cell(0) + "/Name"), name);
+        EXPECT_EQ(Find(Cell(0) + "/Name")->Get<Text>()->GetAlign(), TextAlign::Center);
         EXPECT_FALSE(Find(Cell(1)));
         EXPECT_EQ(Find("xiangqing") ? TextOf("xiangqing") : "", button);
     }
@@ -265,6 +267,19 @@ TEST_F(InventoryUITest, ABrokenPanelTemplateIsReportedAndShowsNothing) {
         Tap("InventoryBtn");
         EXPECT_FALSE(Scene::Current().FindComponent<InventoryUI>()->IsOpen());
         EXPECT_EQ(Log.TakeErrors().size(), 1u);
+    }
+}
+
+TEST_F(InventoryUITest, OnlyTheStonesReportAQuantityPopupThatLacksItsParts) {
+    BreakTemplate("InventoryExpandPopup", false);
+    const std::pair<const ItemData&, std::size_t> itemAndErrors[]{{XiuWeiDan, 0}, {KongMingShi, 1}};
+    for (const auto& [item, errors] : itemAndErrors) {
+        Put(0, item, 5);
+        SelectFirst();
+        Tap("xiangqing");
+        EXPECT_FALSE(Find("InventoryExpandPopup"));
+        EXPECT_EQ(Log.TakeErrors().size(), errors) << item.Name;
+        EXPECT_EQ(Held(item), 5);
     }
 }
 

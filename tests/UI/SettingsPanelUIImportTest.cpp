@@ -226,7 +226,12 @@ TEST_F(SettingsPanelUIImportTest, ThePlayerIsStillToldWhenATemplateCannotBeUsed)
         EXPECT_EQ(Toast(), isMissing ? "未知错误" : "<b>坏了</b>");
 
         BreakTemplate("SaveTransferImportSuccessPopup", isMissing);
-        SettingsPanelUI::ShowImportSuccessPopup(*Find("Canvas"), {});
+        const std::vector<std::string> drops(25, "旧物");
+        SettingsPanelUI::ShowImportSuccessPopup(*Find("Canvas"), drops);
+        EXPECT_EQ(Find("ImportDoneDialog/Panel")->Size(), (Vec2{680, 520})) << "however long the list";
+        const Color disabled = Find("QuitBtn")->Get<Button>()->DisabledTint();
+        EXPECT_NEAR(disabled.R, 0.45f * 0.52f, 1e-6f);
+        EXPECT_FLOAT_EQ(disabled.A, 0.6f);
         Tap("ImportDoneDialog/Dimmer");
         EXPECT_FALSE(App().IsQuitRequested());
         TapText("重启游戏");

@@ -101,6 +101,7 @@ TEST_F(SettingsPanelUITest, ExportReportsSuccessOnlyWhenTheCodeIsOnTheClipboard)
     EXPECT_EQ(Toast(), "迁移码已复制到剪贴板\n" + SaveTransferCode::FingerprintOf(code) + "（" +
                            std::to_string(code.size()) + "B），请尽快粘贴保存");
     EXPECT_EQ(SaveTransferCode::TryImport(code).Value.value().Data.XianYuan, 77);
+    EXPECT_TRUE(Shows("导出失败：无法写入剪贴板")) << "each toast lives out its own time";
 
     SaveManager::Get().DeleteSave();
     Tap("ExportSaveCodeButton");

@@ -1,9 +1,12 @@
+#include "Engine/Ui/Text.h"
 #include "Save/SaveData.h"
 #include "Save/SaveManager.h"
 #include "Skill/SkillDatabase.h"
 #include "Skill/SkillManager.h"
 #include "Support/TradeTest.h"
 #include "UI/MarketUI.h"
+
+#include <gmock/gmock.h>
 
 namespace Qavo {
 namespace {
@@ -23,11 +26,12 @@ TEST_F(ShopUITest, EveryTabOfTheMarketSellsAtItsPrice) {
         int Price;
         const char* ItemId;
         const char* Tip;
+        TextAlign NameAlign = TextAlign::Left;
     } tabs[]{
         {"1000灵币", 1'000, "con_020", "购买了 空鸣石 x1"},
         {"180,000灵币", 180'000, "cave_mat_t1", "购买了 洞府灵材·甲 x1"},
-        {"600灵币", 600, "book_n01", "获得了 火球术 秘籍！"},
-        {"7000灵币", 7'000, "book_np01", "获得了 刚猛 秘籍！"},
+        {"600灵币", 600, "book_n01", "获得了 火球术 秘籍！", TextAlign::Center},
+        {"7000灵币", 7'000, "book_np01", "获得了 刚猛 秘籍！", TextAlign::Center},
         {"5000灵币", 5'000, "gem_", "购买了 "},
     };
     std::int64_t coins = 5'000'000'000;
@@ -37,6 +41,7 @@ TEST_F(ShopUITest, EveryTabOfTheMarketSellsAtItsPrice) {
         Tap("MarketPanel/Tab_" + std::to_string(index));
         EXPECT_EQ(LitTabs("MarketPanel"), std::to_string(index));
         EXPECT_EQ(TextOf(FirstBuy), tab.Label);
+        EXPECT_EQ(Find("MarketItemCell_0/Name")->Get<Text>()->GetAlign(), tab.NameAlign);
         Tap(FirstBuy);
         if (!std::string_view(tab.ItemId).starts_with("book_"))
             Tap("Box/Buy");
@@ -138,6 +143,13 @@ TEST_F(ShopUITest, EverySkillsDescriptionStaysClearOfItsFigures) {
 }
 
 TEST_F(ShopUITest, ABrokenPanelTemplateIsReportedInTheShopsName) {
+    std::string panel = Assets.Read("UI/Prefabs/MarketPanel.xml");
+    Assets.Write("UI/Prefabs/MarketPanel.xml", panel.replace(panel.find("Tab_{i}"), 7, "Plain{i}"));
+    Relaunch();
+    TapEach({"MarketBtn", "XianYuanBtn"});
+    EXPECT_THAT(Log.TakeErrors(), testing::ElementsAre(testing::StartsWith("[MarketUI]")));
+    EXPECT_EQ(TextOf("MarketItemCell_1/Name"), RefineStone.Name) << "the mall needs no tab";
+
     for (const bool isMissing : {false, true}) {
         BreakTemplate("MarketPanel", isMissing);
         TapEach({"MarketBtn", "XianYuanBtn"});

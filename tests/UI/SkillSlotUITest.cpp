@@ -22,6 +22,7 @@ TEST_F(SkillSlotUITest, ThePlayerSlotsALearnedSkillOnceAndTakesItOut) {
     EXPECT_EQ(TextOf("ActiveSkillLabel_1"), "火球术");
 
     Tap("ActiveSkillSlot_0");
+    EXPECT_FALSE(Shows("已装配"));
     Tap("SkillPickerSkillCell_0");
     EXPECT_EQ(TextOf("ActiveSkillLabel_0"), "空");
     Tap("Panel/Close");

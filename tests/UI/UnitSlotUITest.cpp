@@ -30,12 +30,17 @@ TEST_F(UnitSlotUITest, TheShieldFollowsTheHealthOrCoversTheEndOfAFullBar) {
         {10.5f, 0, 50, "10/0", 0, 0},
         {0x1p33f, 0x1p34f, 0, "8589934592/17179869184", 0.5f, 0.5f},
     };
+    SceneObject& bar = *Part<Image>("HpFill").Owner().Parent();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Numbers);
+        bar.CreateChild("Gloss");
         Card().UpdateDisplay({.CurrentHP = c.Health, .MaxHP = c.Maximum, .ShieldAmount = c.Shield, .IsAlive = true});
         const SceneObject& shield = Part<Image>("ShieldFill").Owner();
         EXPECT_EQ(Part<Text>("HpText").GetText(), c.Numbers);
         EXPECT_EQ(shield.IsActive(), c.ShieldTo > c.ShieldFrom);
+        if (shield.IsActive()) {
+            EXPECT_EQ(shield.SiblingIndex(), bar.ChildCount() - 1) << "a shield is drawn over whatever the bar holds";
+        }
         EXPECT_FLOAT_EQ(shield.Rect().AnchorMin.X, c.ShieldFrom);
         EXPECT_FLOAT_EQ(shield.Rect().AnchorMax.X, c.ShieldTo);
     }
@@ -45,7 +50,8 @@ TEST_F(UnitSlotUITest, ARevivedFighterGetsItsColoursBack) {
     const Color bar = Part<Image>("HpFill").GetColor();
     const Color name = Part<Text>("NameText").GetColor();
     Card().SetDead();
-    Card().UpdateDisplay({.MaxHP = 100});
+    Card().UpdateDisplay({.Name = "木人", .RealmName = "筑基", .MaxHP = 100});
+    EXPECT_EQ(Part<Text>("RealmText").GetText(), "筑基");
     EXPECT_NE(Part<Image>("HpFill").GetColor(), bar);
     EXPECT_NE(Part<Text>("NameText").GetColor(), name);
 

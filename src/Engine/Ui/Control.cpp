@@ -3,10 +3,9 @@
 namespace Qavo {
 
 void Control::Affect(Inherited& state, const Placement& /*where*/) const {
-    constexpr Color DisabledTint{0.52f, 0.54f, 0.58f, 1};
     constexpr Color PressedTint{0.72f, 0.72f, 0.72f, 1};
     if (!_interactable)
-        state.Tint = state.Tint * DisabledTint;
+        state.Tint = state.Tint * _disabledTint;
     else if (_pressed && _showsPress)
         state.Tint = state.Tint * PressedTint;
 }
@@ -15,6 +14,7 @@ void Control::CopyFrom(const Component& original) {
     const auto& control = static_cast<const Control&>(original);
     _interactable = control._interactable;
     _showsPress = control._showsPress;
+    _disabledTint = control._disabledTint;
 }
 
 } // namespace Qavo

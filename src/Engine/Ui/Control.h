@@ -12,6 +12,9 @@ public:
     void SetInteractable(bool interactable) { Change(_interactable, interactable); }
     /// Off for a backdrop, which should not darken when pressed.
     void SetShowsPress(bool shows) { _showsPress = shows; }
+    /// What the control and everything on it is multiplied by while it is not interactable.
+    [[nodiscard]] const Color& DisabledTint() const { return _disabledTint; }
+    void SetDisabledTint(const Color& tint) { Change(_disabledTint, tint); }
 
     void Affect(Inherited& state, const Placement& where) const override;
     [[nodiscard]] bool CatchesPointer() const override { return true; }
@@ -35,6 +38,7 @@ private:
 
     void SetPressed(bool pressed) { Change(_pressed, pressed); }
 
+    Color _disabledTint{0.52f, 0.54f, 0.58f, 1};
     bool _interactable = true;
     bool _showsPress = true;
     bool _pressed = false;

@@ -33,6 +33,7 @@ public:
     Text& SetFontSize(float size);
     [[nodiscard]] bool IsBold() const { return _settings.Bold; }
     Text& SetBold(bool bold);
+    [[nodiscard]] TextAlign GetAlign() const { return _settings.Align; }
     Text& SetAlign(TextAlign align);
     Text& SetRichText(bool rich);
     Text& SetWraps(bool wraps);
