@@ -104,6 +104,8 @@ plays_a_new_game_and_finds_it_again() {
         grep -oP 'MarketItemCell_7/Name\t\K.*')
 
     start_game
+    # OpenGL is emulated under Xvfb. The game draws in software then, and must not keep the emulating driver.
+    ! grep -q -e libLLVM -e '_dri\.so' -e libgallium "/proc/$game/maps" || fail "the emulated OpenGL driver stayed loaded"
     eventually "the music is not heard" is_audible
     sleep 1
     click Input

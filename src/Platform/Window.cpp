@@ -6,6 +6,7 @@
 #include "Engine/Strings.h"
 #include "Engine/Ui/InputField.h"
 #include "Platform/DisplayLossGuard.h"
+#include "Platform/OpenGlProbe.h"
 #include "Platform/Renderer.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@ public:
         if (std::string_view(SDL_GetPlatform()) == "Linux")
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                                     SDL_HINT_DEFAULT);
+        if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+            _openGl.Start();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
         // X11 takes a picture drawn in software as it is; SDL would otherwise send it through OpenGL.
@@ -38,6 +41,11 @@ public:
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
     ~VideoSystem() { SDL_Quit(); }
+
+    [[nodiscard]] OpenGlProbe& OpenGl() { return _openGl; }
+
+private:
+    OpenGlProbe _openGl;
 };
 
 /// SDL makes a quit of SIGTERM and SIGINT. These two would end the game unsaved.
@@ -57,20 +65,15 @@ SDL_Window* CreateWindowThatFits() {
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
 }
 
-/// Whether the current OpenGL context only imitates a graphics card, as in most virtual machines.
-bool IsOpenGlEmulated() {
-    constexpr unsigned RendererName = 0x1F01;
-    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
-    const char* const name = getString && SDL_GL_GetCurrentContext() ? getString(RendererName) : nullptr;
-    return name && (Contains(name, "llvmpipe") || Contains(name, "softpipe"));
-}
-
 // SDL's own software drawing costs a fifth of what an emulated graphics card does.
-SDL_Renderer* CreateCheapestRenderer(SDL_Window& window) {
-    RendererPointer preferred(SDL_CreateRenderer(&window, -1, SDL_RENDERER_TARGETTEXTURE));
-    if (preferred && (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !IsOpenGlEmulated()))
-        return preferred.release();
-    preferred.reset();
+SDL_Renderer* CreateCheapestRenderer(SDL_Window& window, OpenGlProbe& openGl) {
+    const std::optional<bool> isEmulated = SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? false : openGl.IsEmulated();
+    if (!isEmulated.value_or(false)) {
+        // Where the probe could not tell, the game's own context does, and keeps an emulating driver loaded.
+        if (RendererPointer preferred(SDL_CreateRenderer(&window, -1, SDL_RENDERER_TARGETTEXTURE));
+            preferred && (isEmulated.has_value() || !OpenGlProbe::IsCurrentContextEmulated()))
+            return preferred.release();
+    }
     return SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
 }
 
@@ -97,7 +100,8 @@ class Window::Loop {
 public:
     explicit Loop(GameFont& font)
         : _window(Required(CreateWindowThatFits(), "open a window")),
-          _sdlRenderer(Required(CreateCheapestRenderer(*_window), "draw the window")), _renderer(*_sdlRenderer, font) {
+          _sdlRenderer(Required(CreateCheapestRenderer(*_window, _video.OpenGl()), "draw the window")),
+          _renderer(*_sdlRenderer, font) {
         SDL_SetWindowMinimumSize(_window.get(), 180, 320);
         SDL_StopTextInput();
         SurviveLostTerminalAndPipes();
