@@ -29,14 +29,14 @@ std::string FindFault(const Text& label) {
 
 std::string FindFault(const PlacedWidget& control, const std::vector<PlacedWidget>& widgets) {
     const Box area = VisiblePart(control);
-    const bool isInList = control.State.Clip != WholeScreen;
+    const bool isInList = control.State.Clip != WholeScreen();
     if (!isInList && (area.Size().X < control.Where.Size.X - 1 || area.Size().Y < control.Where.Size.Y - 1))
         return "leaves the screen";
 
     const auto isOwn = [&](Input::Hit hit) { return hit.Object == &control.Source->Owner(); };
     // A backdrop is meant to be tapped around its dialog.
-    const bool isReached =
-        area == WholeScreen ? PointIn(area, widgets, isOwn).has_value() : isOwn(Input::HitTest(area.Center(), widgets));
+    const bool isReached = area == WholeScreen() ? PointIn(area, widgets, isOwn).has_value()
+                                                 : isOwn(Input::HitTest(area.Center(), widgets));
     return isReached ? "" : "is not reached by a tap";
 }
 
