@@ -10,6 +10,7 @@
 #include "Realm/RealmManager.h"
 #include "Support/GameDriver.h"
 #include "Support/Party.h"
+#include "Support/Shorthand.h"
 
 #include <fmt/core.h>
 
@@ -93,6 +94,14 @@ void TakeShapeShots(const std::string& folder, std::string_view size) {
     };
     const std::string prefix = fmt::format("{}/{}-", folder, size);
     TakeShots(game, prefix, shots);
+    game.Tap("Panel/Close");
+    game.Tap("ChallengeBtn");
+    while (!game.Find("VictoryPopup")) {
+        StrikeDownEnemies();
+        game.RunFrame(0.1);
+    }
+    game.Wait(0.5);
+    game.Shot(prefix + "victory.png");
     game.Relaunch(5 * 3600);
     game.Wait(1);
     game.Shot(prefix + "offline.png");
