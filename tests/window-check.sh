@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the release build in a real window, on a display of its own, with real clicks, keys, clipboard and audio.
 set -euo pipefail
-[[ ${QAVO_OWN_DISPLAY:-} ]] || QAVO_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1068x24" "$0"
+# The display is tall enough for a 20:9 window.
+[[ ${QAVO_OWN_DISPLAY:-} ]] || QAVO_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1700x24" "$0"
 cd "$(dirname "$0")/.."
 export LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY
@@ -23,11 +24,12 @@ eventually() {
     done
 }
 
-# drive COMMAND...: what the driver answers on a copy of the real game's save.
+# drive COMMAND...: what the driver answers on a copy of the real game's save, in a window of $size.
+size=540x960
 drive() {
     rm -rf "$work/copy" && mkdir "$work/copy"
     [[ ! -f $work/data/save.dat ]] || cp "$work/data/save.dat" "$work/copy"
-    printf '%s\n' "$@" | build/release/qavo-drive --data-dir "$work/copy" --now 0
+    printf '%s\n' "$@" | build/release/qavo-drive --data-dir "$work/copy" --now 0 --size "$size"
 }
 
 # rehearse COMMAND...: the driver goes the way first, to learn where the controls are.
@@ -66,11 +68,30 @@ close_window() {
     await_quit "closing the window did not end the game"
 }
 
-# point_at X Y, in reference units.
+# point_at X Y, in reference units from the top left. The window is 1,080 units across, or 1,920 down if it is wider.
 point_at() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN pixels=0 units=1080
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if ((WIDTH * 1920 > HEIGHT * 1080)); then
+        pixels=$HEIGHT units=1920
+    else
+        pixels=$WIDTH
+    fi
+    xdotool mousemove --window "$window" $(($1 * pixels / units)) $(($2 * pixels / units))
+}
+
+is_sized() {
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove --window "$window" $(($1 * WIDTH / 1080)) $(($2 * HEIGHT / 1920))
+    [[ ${WIDTH}x$HEIGHT == "$1" ]]
+}
+
+# resize WIDTHxHEIGHT: the window, and the driver that learns where the controls are.
+resize() {
+    size=$1
+    xdotool windowsize "$window" "${1%x*}" "${1#*x}"
+    eventually "the window did not take the size $1" is_sized "$1"
+    sleep 0.5
 }
 
 click() {
@@ -121,6 +142,42 @@ plays_a_new_game_and_finds_it_again() {
     save_shows 'PlayerNameText\t青云道人$' || fail "the typed name was not kept"
     save_shows 'RealmText\t炼气' || fail "the breakthrough was not kept"
     save_shows "$bought" "tap InventoryBtn" || fail "the list did not scroll to $bought"
+}
+
+# From a phone of the reference's shape to a 20:9 one and back, the game goes on where it was, laid out anew.
+plays_on_through_resizes() {
+    local gift shape
+    gift=$(grep -m1 -oP '(?<=code=")\d+' config/RedeemCodes.xml)
+    for shape in 720x1600 540x960; do
+        size=$shape
+        rehearse "tap Input" "type 青云" "tap Confirm" "wait 1" "tap SettingsBtn" "tap RedeemInput" "type $gift" \
+            "tap RedeemButton" "tap Panel/Close" "tap MarketBtn" "tap Tab_0" "tap MarketItemCell_0/Buy" "tap Box/Buy"
+        mv "$work/controls" "$work/controls-$shape"
+    done
+    local bought
+    bought=$(drive "wait 2" "tap Input" "type 青云" "tap Confirm" "tap MarketBtn" "tap Tab_0" texts |
+        grep -oP 'MarketItemCell_0/Name\t\K.*')
+
+    start_game
+    resize 540x960
+    cp "$work/controls-540x960" "$work/controls"
+    click Input
+    type_text 青云
+    click Confirm
+
+    resize 720x1600
+    cp "$work/controls-720x1600" "$work/controls"
+    click SettingsBtn RedeemInput
+    xdotool type "$gift"
+    click RedeemButton Panel/Close MarketBtn
+
+    resize 540x960
+    cp "$work/controls-540x960" "$work/controls"
+    click Tab_0 MarketItemCell_0/Buy Box/Buy
+    close_window
+
+    save_shows 'PlayerNameText\t青云$' || fail "the name typed before the resizes was not kept"
+    save_shows "$bought" "tap InventoryBtn" || fail "the purchase of $bought after two resizes did not happen"
 }
 
 carries_a_game_through_the_clipboard() {
@@ -175,8 +232,10 @@ saves_however_it_is_ended() {
 touch "$work/log"
 openbox --startup "touch $work/desktop-ready" >/dev/null 2>&1 &
 eventually "the window manager did not start" test -f "$work/desktop-ready"
-for check in plays_a_new_game_and_finds_it_again carries_a_game_through_the_clipboard saves_however_it_is_ended; do
+for check in plays_a_new_game_and_finds_it_again plays_on_through_resizes carries_a_game_through_the_clipboard \
+    saves_however_it_is_ended; do
     rm -rf "$work/data" && mkdir "$work/data"
+    size=540x960
     $check
     ! grep -q '^error' "$work/log" || fail "the game logged an error"
     echo "ok: ${check//_/ }"

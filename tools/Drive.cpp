@@ -119,6 +119,9 @@ void Execute(GameDriver& game, std::string_view command, const std::string& argu
     } else if (command == "background") {
         game.Background(Numbers<1>(argument)[0]);
         game.RunFrame();
+    } else if (const auto sides = Split(argument, 'x'); command == "size" && sides.size() == 2) {
+        game.SetWindowSize(SaturateToInt(WholeNumber(sides[0])), SaturateToInt(WholeNumber(sides[1])));
+        game.RunFrame();
     } else if (command == "quit") {
         App().RequestQuit();
     } else {

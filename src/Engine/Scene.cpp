@@ -37,6 +37,11 @@ Scene& Scene::Current() {
     return App().World();
 }
 
+void Scene::SetScreenSize(Vec2 size) {
+    if (std::exchange(_screenSize, size) != size)
+        MarkChanged();
+}
+
 void Scene::Load(const SceneObject& contents) {
     DestroyTopObjects(false);
     std::vector<Component*> arrivals;

@@ -28,6 +28,12 @@ public:
     [[nodiscard]] RoutineScheduler& Routines() { return _routines; }
     [[nodiscard]] std::size_t ObjectCount();
 
+    /// In reference units: 1,080 across and as many down as the window's shape gives, or 1,920 down and as many across.
+    /// The top objects fill it.
+    [[nodiscard]] Vec2 ScreenSize() const { return _screenSize; }
+    [[nodiscard]] Placement Screen() const { return {.Size = _screenSize}; }
+    void SetScreenSize(Vec2 size);
+
     void MarkChanged() { _changed = true; }
     /// Whether anything that is drawn changed since the last call.
     [[nodiscard]] bool TakeChanged() { return std::exchange(_changed, false); }
@@ -57,6 +63,7 @@ private:
     /// Started components that have a frame step, in execution order.
     std::vector<Handle<Component>> _updating;
     std::vector<std::unique_ptr<Object>> _destroyed;
+    Vec2 _screenSize = ReferenceSize;
     bool _changed = true;
 };
 

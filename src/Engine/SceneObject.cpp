@@ -263,7 +263,9 @@ void SceneObject::SetRotation(float degrees) {
 }
 
 Placement SceneObject::ParentPlacement() const {
-    return _parent ? _parent->WorldPlacement() : Placement{};
+    if (_parent && !_rect.OfScreen)
+        return _parent->WorldPlacement();
+    return _inScene ? Scene::Current().Screen() : Placement{};
 }
 
 Placement SceneObject::WorldPlacement() const {

@@ -3,6 +3,7 @@
 #include "Engine/Application.h"
 #include "Engine/Numbers.h"
 #include "Engine/Resources.h"
+#include "Engine/Scene.h"
 #include "Engine/Strings.h"
 #include "Engine/Ui/InputField.h"
 #include "Platform/DisplayLossGuard.h"
@@ -116,6 +117,7 @@ public:
 
         for (auto nextFrame = Steady::now(); !application.IsQuitRequested(); std::this_thread::sleep_until(nextFrame)) {
             SDL_Event event;
+            FollowWindowSize(application);
             while (!application.IsQuitRequested() &&
                    (application.IsPaused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
                 Dispatch(event, application);
@@ -152,6 +154,8 @@ private:
         case SDL_WINDOWEVENT_FOCUS_GAINED: return application.SetFocused(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: Input::Get().PointerCancel(); return application.SetFocused(false);
         case SDL_WINDOWEVENT_EXPOSED: return _list.Invalidate();
+        // The events after it in the queue already point into the new shape.
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return FollowWindowSize(application);
         default: return;
         }
     }
@@ -189,11 +193,23 @@ private:
     [[nodiscard]] float PixelsPerPoint() const {
         int points = 1;
         SDL_GetWindowSize(_window.get(), &points, nullptr);
-        return _list.View().PixelSize().X / static_cast<float>(points);
+        return _view.PixelSize().X / static_cast<float>(points);
     }
 
     [[nodiscard]] Vec2 ToWorld(int x, int y) const {
-        return _list.View().ToWorld(Vec2{static_cast<float>(x), static_cast<float>(y)} * PixelsPerPoint());
+        return _view.ToWorld(Vec2{static_cast<float>(x), static_cast<float>(y)} * PixelsPerPoint());
+    }
+
+    /// The screen takes the window's shape at once, so that the next frame lays everything out anew.
+    void FollowWindowSize(Application& application) {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(_sdlRenderer.get(), &width, &height);
+        const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+        if (width <= 0 || height <= 0 || size == _view.PixelSize())
+            return;
+        _view = Viewport(size);
+        application.World().SetScreenSize(_view.ScreenSize());
     }
 
     void FollowKeyboardFocus() {
@@ -213,12 +229,10 @@ private:
     // The window's own buffer is undefined after a present, so the frame is kept in a texture and patched there.
     void Draw() {
         SDL_Renderer* const sdl = _sdlRenderer.get();
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(sdl, &width, &height);
-        const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+        const Vec2 size = _view.PixelSize();
         if (!_picture || size != _list.View().PixelSize()) {
-            _picture.reset(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+            _picture.reset(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             RoundToInt(size.X), RoundToInt(size.Y)));
             _list.Invalidate();
         }
         if (!_picture || !_list.Update(size))
@@ -235,6 +249,8 @@ private:
     RendererPointer _sdlRenderer;
     Renderer _renderer;
     TexturePointer _picture;
+    /// The window's shape as the scene last took it; pointer events are read in it.
+    Viewport _view{Vec2{}};
     DrawList _list;
     /// Only compared: it may be gone.
     const InputField* _typedInto = nullptr;

@@ -53,7 +53,7 @@ Toggle& BuildRow(SceneObject& panel, EquipmentQuality quality) {
 }
 
 SceneObject& BuildRuntimeRoot(SceneObject& mount) {
-    SceneObject& root = UiBuild::Ground(mount, "AutoSellEquipmentPanel", {}, Palette::Scrim).Owner();
+    SceneObject& root = UiBuild::Ground(mount, "AutoSellEquipmentPanel", {.OfScreen = true}, Palette::Scrim).Owner();
     SceneObject& panel =
         UiBuild::Ground(root, "Panel", Anchors(0.08f, 0.12f, 0.92f, 0.88f), {0.06f, 0.07f, 0.1f, 0.98f}).Owner();
     UiBuild::Label(panel, "Title", Anchors(0.05f, 0.86f, 0.95f, 0.98f), "自动出售装备", 44, {0.9f, 0.75f, 0.4f});

@@ -75,7 +75,9 @@ void BattleAreaUI::ShowVictoryPopup(const StageData& stage) {
         return Log::Error("[BattleAreaUI] 缺少 VictoryPopupPanel 预制体或 VictoryPopupRefs。" +
                           MissingTemplateHint(UiPrefabPaths::VictoryPopupPanel));
     }
-    panel.Root->SetRect(Anchors(0.05f, 0.05f, 0.95f, 0.95f));
+    // As high as on the reference screen: a taller battle leaves more of the fight in view around it.
+    constexpr float PanelHeight = 560;
+    panel.Root->SetRect({.AnchorMin = {0.05f, 0.5f}, .AnchorMax = {0.95f, 0.5f}, .SizeDelta = {0, PanelHeight}});
     SetText(panel->TitleText, "通 关 成 功");
     SetText(panel->LingBiLine, fmt::format("灵币  +{}", stage.BossReward.LingShi));
     SetText(panel->XiuWeiLine, fmt::format("修为  +{}", GrantedCultivation(stage.BossReward)));

@@ -19,6 +19,9 @@ constexpr std::array<LayoutRect, BattleSide::MaxSlots> SlotAnchors{
 };
 // clang-format on
 
+/// A card's height in a field of the reference screen's. A taller field spreads the rows rather than stretch the cards.
+constexpr float CardHeight = 171;
+
 /// A fighter who has a side to itself fills more of it.
 constexpr float LoneCardScale = 1.4f;
 
@@ -47,6 +50,7 @@ void BattleSide::RebuildSideSlots(SceneObject& view, std::size_t count) {
 
     _container->DestroyChildren();
     _slots.resize(std::min(count, MaxSlots));
+    CentreCards();
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         SceneObject& card = _container->Instantiate(*prefab);
         card.SetName(_slotPrefix + std::to_string(i));
@@ -54,26 +58,27 @@ void BattleSide::RebuildSideSlots(SceneObject& view, std::size_t count) {
         card.SetActive(false);
         _slots[i] = {.Card = &card.GetOrAdd<UnitSlotUI>(), .HasHeadroom = count <= Columns};
     }
-    CentreCards();
 }
 
 void BattleSide::FindSide(SceneObject& view) {
     _container = view.Find(_containerName);
     if (!_container)
         _container = view.FindDescendant(_containerName);
-    if (_container)
-        _containerPosition = _container->Rect().AnchoredPosition;
 }
 
 void BattleSide::CentreCards() {
     Box used{SlotAnchors[0].AnchorMin, SlotAnchors[0].AnchorMax};
     for (const LayoutRect& slot : std::span(SlotAnchors).first(_slots.size()))
         used = used.Union({slot.AnchorMin, slot.AnchorMax});
-    _container->SetAnchoredPosition(_containerPosition + (Vec2{0.5f, 0.5f} - used.Center()) * _container->Size());
+    _shift = Vec2{0.5f, 0.5f} - used.Center();
 }
 
 LayoutRect BattleSide::SlotHome(std::size_t index) const {
-    LayoutRect home = SlotAnchors[index];
+    const LayoutRect& slot = SlotAnchors[index];
+    const float middle = (slot.AnchorMin.Y + slot.AnchorMax.Y) / 2 + _shift.Y;
+    LayoutRect home{.AnchorMin = {slot.AnchorMin.X + _shift.X, middle},
+                    .AnchorMax = {slot.AnchorMax.X + _shift.X, middle},
+                    .SizeDelta = {0, CardHeight}};
     if (_slots.size() == 1)
         home.Scale = {LoneCardScale, LoneCardScale};
     return home;

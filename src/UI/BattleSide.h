@@ -43,7 +43,7 @@ public:
 
 private:
     void FindSide(SceneObject& view);
-    /// Moves the container so that the part of the grid that is in use lies where the whole grid would.
+    /// Shifts the cards so that the part of the grid that is in use lies where the whole grid would.
     void CentreCards();
     [[nodiscard]] LayoutRect SlotHome(std::size_t index) const;
 
@@ -51,8 +51,8 @@ private:
     const char* _slotPrefix;
     std::string_view _prefabPath;
     Handle<SceneObject> _container;
-    /// Where the scene put the container.
-    Vec2 _containerPosition;
+    /// Of every card, in fractions of the container.
+    Vec2 _shift;
     std::vector<Slot> _slots;
 };
 

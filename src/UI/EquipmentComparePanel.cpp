@@ -51,7 +51,7 @@ void BuildColumn(SceneObject& panel, std::string name, float xMin, float xMax) {
 
 /// Stands in for a missing template. The words of the title and the buttons are set as they are for the template.
 SceneObject& BuildRuntimeRoot(SceneObject& mount) {
-    SceneObject& root = UiBuild::Ground(mount, "EquipmentComparePanel", {}, Palette::Scrim).Owner();
+    SceneObject& root = UiBuild::Ground(mount, "EquipmentComparePanel", {.OfScreen = true}, Palette::Scrim).Owner();
     UiModalCanvas::ApplyModalSorting(root);
     SceneObject& panel =
         UiBuild::Ground(root, "Panel", Anchors(0.04f, 0.06f, 0.96f, 0.94f), {0.05f, 0.05f, 0.09f, 0.98f}).Owner();

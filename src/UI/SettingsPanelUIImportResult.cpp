@@ -54,7 +54,7 @@ void ShowImportSuccessPopup(SceneObject& canvas, std::span<const std::string> dr
 
 void ShowImportSuccessDialogLegacy(SceneObject& canvas, std::span<const std::string> dropped) {
     SceneObject& root = canvas.CreateChild("ImportDoneDialog");
-    UiBuild::Ground(root, "Dimmer", {}, {0, 0, 0, 0.82f});
+    UiBuild::Ground(root, "Dimmer", {.OfScreen = true}, {0, 0, 0, 0.82f});
     SceneObject& panel =
         UiBuild::Ground(root, "Panel", Anchors(0.5f, 0.5f, 0.5f, 0.5f), {0.12f, 0.1f, 0.14f, 0.98f}).Owner();
     panel.SetSizeDelta({680, 520});

@@ -18,9 +18,21 @@ using testing::IsEmpty;
 /// A longer list is looked at in that many places.
 constexpr float MostPages = 12;
 
-class EveryScreenTest : public GameTest {
+struct WindowShape {
+    const char* Name;
+    int Width;
+    int Height;
+
+    friend void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.Name; }
+};
+
+/// The reference, the tallest phone and the widest tablet.
+constexpr WindowShape Shapes[]{{"Reference", 1080, 1920}, {"Tall", 600, 1400}, {"Wide", 1200, 1600}};
+
+class EveryScreenTest : public GameTest, public testing::WithParamInterface<WindowShape> {
 protected:
     void VisitEveryScreen(std::string_view playerName, void (*grow)()) {
+        SetWindowSize(GetParam().Width, GetParam().Height);
         Begin();
         Wait(1.5);
         Inspect("CreateCharPanel");
@@ -134,13 +146,16 @@ private:
     std::set<std::string> _faults;
 };
 
-TEST_F(EveryScreenTest, IsSoundInANewGame) {
+TEST_P(EveryScreenTest, IsSoundInANewGame) {
     VisitEveryScreen("云", [] {});
 }
 
-TEST_F(EveryScreenTest, IsSoundAtItsFullest) {
+TEST_P(EveryScreenTest, IsSoundAtItsFullest) {
     VisitEveryScreen("太上忘情逍遥道尊", BuildLateGame);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreenTest, testing::ValuesIn(Shapes),
+                         [](const testing::TestParamInfo<WindowShape>& shape) { return shape.param.Name; });
 
 } // namespace
 } // namespace Qavo

@@ -3,6 +3,7 @@
 #include "Engine/Strings.h"
 #include "Engine/Ui/Control.h"
 #include "Engine/Ui/Text.h"
+#include "Engine/Ui/Viewport.h"
 #include "Flow/MainScene.h"
 #include "Platform/OffscreenDisplay.h"
 #include "Support/OnScreen.h"
@@ -24,6 +25,7 @@ GameDriver::GameDriver() = default;
 GameDriver::~GameDriver() = default;
 
 void GameDriver::Launch() {
+    FollowWindowSize();
     LoadMainScene();
     RunFrame();
 }
@@ -161,6 +163,13 @@ void GameDriver::Type(std::string_view text) {
 
 void GameDriver::SetWindowSize(int width, int height) {
     _display = std::make_unique<OffscreenDisplay>(Font(), width, height);
+    _windowSize = {static_cast<float>(width), static_cast<float>(height)};
+    if (IsRunning())
+        FollowWindowSize();
+}
+
+void GameDriver::FollowWindowSize() {
+    App().World().SetScreenSize(Viewport(_windowSize).ScreenSize());
 }
 
 OffscreenDisplay& GameDriver::Display() {

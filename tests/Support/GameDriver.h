@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Geometry.h"
+#include "Engine/Ui/LayoutRect.h"
 #include "Support/TestWorld.h"
 
 #include <stdexcept>
@@ -62,6 +62,7 @@ public:
     [[nodiscard]] std::vector<Label> Labels() const;
     [[nodiscard]] std::vector<Reachable> Controls() const;
 
+    /// Also while running, as a resize of the window. The screen takes the window's shape; it starts as the reference.
     void SetWindowSize(int width, int height);
     /// Draws every frame as the window would.
     void SetDrawsFrames(bool draws) { _drawsFrames = draws; }
@@ -70,8 +71,10 @@ public:
 
 private:
     void TapOn(const SceneObject* object, std::string_view wanted);
+    void FollowWindowSize();
 
     std::unique_ptr<OffscreenDisplay> _display;
+    Vec2 _windowSize = ReferenceSize;
     bool _drawsFrames = false;
 };
 

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "Engine/Scene.h"
 #include "Engine/Ui/Input.h"
 
 namespace Qavo {
 
-inline constexpr Box WholeScreen{{}, ReferenceSize};
+inline Box WholeScreen() {
+    return Scene::Current().Screen().Bounds();
+}
 
 /// Between the driver's points, which run down, and the engine's, which run up.
 inline Vec2 Flipped(Vec2 point) {
-    return {point.X, ReferenceSize.Y - point.Y};
+    return {point.X, Scene::Current().ScreenSize().Y - point.Y};
 }
 
 inline Box VisiblePart(const PlacedWidget& widget) {

@@ -42,7 +42,8 @@ std::string KindOf(const SceneObject& control) {
 }
 
 std::string Describe(Vec2 point) {
-    return fmt::format("{:.0f} {:.0f}", point.X, ReferenceSize.Y - point.Y);
+    const Vec2 shown = Flipped(point);
+    return fmt::format("{:.0f} {:.0f}", shown.X, shown.Y);
 }
 
 } // namespace
@@ -81,7 +82,7 @@ std::string RandomPlayer::TapControl() {
 }
 
 std::string RandomPlayer::TapAnywhere() {
-    const Vec2 point = PointOf(WholeScreen);
+    const Vec2 point = PointOf(WholeScreen());
     Press(point);
     Input::Get().PointerUp(point);
     _game.RunFrame();
@@ -102,8 +103,8 @@ std::string RandomPlayer::HoldControl() {
 
 // The finger lifts while it moves, so that a list glides on under the next actions.
 std::string RandomPlayer::Drag() {
-    const Vec2 from = PointOf(WholeScreen);
-    const Vec2 to = PointOf(WholeScreen.Grown(300));
+    const Vec2 from = PointOf(WholeScreen());
+    const Vec2 to = PointOf(WholeScreen().Grown(300));
     Press(from);
     for (const float share : {0.3f, 0.6f, 1.f}) {
         Input::Get().PointerMove(from + (to - from) * share);
@@ -114,7 +115,7 @@ std::string RandomPlayer::Drag() {
 }
 
 std::string RandomPlayer::TurnWheel() {
-    const Vec2 point = PointOf(WholeScreen);
+    const Vec2 point = PointOf(WholeScreen());
     const float notches = static_cast<float>(Below(80)) - 60;
     Input::Get().Wheel(point, notches);
     _game.RunFrame();

@@ -16,7 +16,11 @@ namespace {
 
 constexpr float SmallestReadableSize = 20;
 
-std::string FindFault(const Text& label) {
+std::string FindFault(const Text& label, const PlacedWidget& widget) {
+    const bool isInList = widget.State.Clip != WholeScreen();
+    if (!isInList && widget.Where.Bounds().Intersection(WholeScreen()) != widget.Where.Bounds() &&
+        !label.ShownText().empty())
+        return "leaves the screen";
     if (const std::string missing = MissingGlyphs(label.ShownText()); !missing.empty())
         return "the font lacks " + missing;
     if (!label.FitsItsRectangle())
@@ -29,14 +33,14 @@ std::string FindFault(const Text& label) {
 
 std::string FindFault(const PlacedWidget& control, const std::vector<PlacedWidget>& widgets) {
     const Box area = VisiblePart(control);
-    const bool isInList = control.State.Clip != WholeScreen;
+    const bool isInList = control.State.Clip != WholeScreen();
     if (!isInList && (area.Size().X < control.Where.Size.X - 1 || area.Size().Y < control.Where.Size.Y - 1))
         return "leaves the screen";
 
     const auto isOwn = [&](Input::Hit hit) { return hit.Object == &control.Source->Owner(); };
     // A backdrop is meant to be tapped around its dialog.
-    const bool isReached =
-        area == WholeScreen ? PointIn(area, widgets, isOwn).has_value() : isOwn(Input::HitTest(area.Center(), widgets));
+    const bool isReached = area == WholeScreen() ? PointIn(area, widgets, isOwn).has_value()
+                                                 : isOwn(Input::HitTest(area.Center(), widgets));
     return isReached ? "" : "is not reached by a tap";
 }
 
@@ -50,7 +54,7 @@ std::vector<std::string> FindScreenFaults(const SceneObject& screen) {
         if (&object != &screen && !object.IsUnder(screen))
             continue;
         if (const auto* const label = dynamic_cast<const Text*>(widget.Source)) {
-            if (const std::string fault = FindFault(*label); !fault.empty())
+            if (const std::string fault = FindFault(*label, widget); !fault.empty())
                 faults.push_back(fmt::format("{} {}: {}", object.Path(), fault, label->ShownText()));
         } else if (dynamic_cast<const Control*>(widget.Source)) {
             if (const std::string fault = FindFault(widget, widgets); !fault.empty())

@@ -1,5 +1,7 @@
 #include "Engine/Ui/Canvas.h"
 
+#include "Engine/Scene.h"
+
 namespace Qavo {
 
 Canvas* Canvas::RootAround(const SceneObject& object) {
@@ -13,7 +15,7 @@ void Canvas::Affect(Inherited& state, const Placement& /*where*/) const {
     state.ReceivesPointer = receiver && receiver->IsEnabled();
     if (_sortingOrder) {
         state.SortingOrder = *_sortingOrder;
-        state.Clip = Inherited{}.Clip;
+        state.Clip = Scene::Current().Screen().Bounds();
     }
 }
 

@@ -33,6 +33,11 @@ Image& Image::SetKeepsAspect(bool keeps) {
     return *this;
 }
 
+Image& Image::SetCovers(bool covers) {
+    Change(_settings.Covers, covers);
+    return *this;
+}
+
 Image& Image::SetBlocksPointer(bool blocks) {
     _settings.BlocksPointer = blocks;
     return *this;
@@ -45,6 +50,12 @@ void Image::CopyFrom(const Component& original) {
 void Image::Paint(Painter& painter) const {
     const Sprite* const sprite = GetSprite();
     Box area{{}, painter.Size()};
+    if (sprite && _settings.Covers && !area.IsEmpty()) {
+        const Vec2 wholeSize = sprite->Size * std::max(area.Max.X / sprite->Size.X, area.Max.Y / sprite->Size.Y);
+        const Vec2 shown{area.Max.X / wholeSize.X, area.Max.Y / wholeSize.Y};
+        const Vec2 skipped = (Vec2{1, 1} - shown) * 0.5f;
+        return painter.Picture(area, *sprite, {skipped, skipped + shown}, wholeSize, _settings.Tint);
+    }
     if (sprite && _settings.KeepsAspect) {
         const Vec2 half = sprite->Size * (std::min(area.Max.X / sprite->Size.X, area.Max.Y / sprite->Size.Y) / 2);
         area = {area.Center() - half, area.Center() + half};

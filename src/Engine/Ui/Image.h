@@ -26,7 +26,10 @@ public:
     Image& SetType(ImageType type);
     [[nodiscard]] float FillAmount() const { return _settings.FillAmount; }
     Image& SetFillAmount(float amount);
+    /// The whole sprite at its own shape, as large as fits.
     Image& SetKeepsAspect(bool keeps);
+    /// The sprite at its own shape, as small as fills the rectangle; what overflows is cut off about the middle.
+    Image& SetCovers(bool covers);
     Image& SetBlocksPointer(bool blocks);
 
     void Paint(Painter& painter) const override;
@@ -42,6 +45,7 @@ private:
         ImageType Type = ImageType::Sliced;
         float FillAmount = 1;
         bool KeepsAspect = false;
+        bool Covers = false;
         bool BlocksPointer = false;
     } _settings;
 };

@@ -16,6 +16,8 @@ struct LayoutRect {
     Vec2 Scale{1, 1};
     /// Degrees, anticlockwise about the pivot.
     float Rotation = 0;
+    /// The anchors and offsets refer to the whole screen rather than to the parent, as for a popup's dimmer.
+    bool OfScreen = false;
 
     /// From the lower left anchor to the lower left corner, and likewise at the upper right.
     [[nodiscard]] constexpr Vec2 OffsetMin() const { return AnchoredPosition - SizeDelta * Pivot; }
@@ -41,9 +43,12 @@ struct LayoutRect {
     return {.AnchorMin = {xMin, yMin}, .AnchorMax = {xMax, yMax}};
 }
 
+/// The screen as the layouts are drawn: the smallest that a window shows. A taller window adds height, a wider one
+/// width.
 inline constexpr Vec2 ReferenceSize{1080, 1920};
 
-/// Where a rectangle ends up on the screen, in reference units from the lower left. The default is the whole screen.
+/// Where a rectangle ends up on the screen, in reference units from the lower left. The default is the reference
+/// screen.
 struct Placement {
     Vec2 Size = ReferenceSize;
     /// The lower left corner, and where one unit along each of the rectangle's sides leads.

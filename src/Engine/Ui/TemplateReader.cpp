@@ -49,6 +49,7 @@ LayoutRect ReadRect(TemplateElement& element) {
     rect.Scale = rect.Scale * element.Number("scale").value_or(1);
     rect.Scale.X *= element.Number("scale-x").value_or(1);
     rect.Rotation = element.Number("rotation").value_or(0);
+    rect.OfScreen = element.Flag("screen");
     ReadAxis(element, rect, &Vec2::X, "left", "right", "width", "x");
     ReadAxis(element, rect, &Vec2::Y, "bottom", "top", "height", "y");
     return rect;

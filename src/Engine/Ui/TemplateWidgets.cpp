@@ -30,6 +30,7 @@ void ReadImage(TemplateElement& element, SceneObject& object) {
         .SetType(element.Choice("type", ImageTypes, ImageType::Sliced))
         .SetFillAmount(element.Number("fill").value_or(1))
         .SetKeepsAspect(element.Flag("keep-aspect"))
+        .SetCovers(element.Flag("cover"))
         .SetBlocksPointer(element.Flag("blocks"));
 }
 

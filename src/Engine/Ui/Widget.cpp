@@ -7,11 +7,17 @@
 namespace Qavo {
 namespace {
 
-void Place(const SceneObject& object, const Placement& parent, Inherited state, std::vector<PlacedWidget>& placed) {
+struct Placing {
+    Placement Screen;
+    std::vector<PlacedWidget> Placed;
+};
+
+void Place(const SceneObject& object, const Placement& parent, Inherited state, Placing& placing) {
     if (!object.IsActive())
         return;
-    const Placement where = parent.Child(object.Rect());
-    const bool isMasked = state.Clip != Inherited{}.Clip;
+    const Placement where = (object.Rect().OfScreen ? placing.Screen : parent).Child(object.Rect());
+    std::vector<PlacedWidget>& placed = placing.Placed;
+    const bool isMasked = state.Clip != placing.Screen.Bounds();
     if (const Box bounds = where.Bounds(); isMasked && !bounds.IsEmpty() && !bounds.Overlaps(state.Clip))
         return;
 
@@ -28,16 +34,16 @@ void Place(const SceneObject& object, const Placement& parent, Inherited state, 
         placed[i].State = state;
 
     for (int i = 0; i < object.ChildCount(); ++i)
-        Place(object.Child(i), where, state, placed);
+        Place(object.Child(i), where, state, placing);
 }
 
 } // namespace
 
 std::vector<PlacedWidget> PlaceWidgets() {
-    std::vector<PlacedWidget> placed;
-    Place(Scene::Current().Top(), {}, {}, placed);
-    std::ranges::stable_sort(placed, {}, [](const PlacedWidget& widget) { return widget.State.SortingOrder; });
-    return placed;
+    Placing placing{.Screen = Scene::Current().Screen()};
+    Place(Scene::Current().Top(), placing.Screen, {.Clip = placing.Screen.Bounds()}, placing);
+    std::ranges::stable_sort(placing.Placed, {}, [](const PlacedWidget& widget) { return widget.State.SortingOrder; });
+    return std::move(placing.Placed);
 }
 
 } // namespace Qavo

@@ -9,7 +9,8 @@ class Painter;
 
 /// What an object hands down to its own widgets and to all under it.
 struct Inherited {
-    Box Clip{{}, ReferenceSize};
+    /// The screen, where no mask is around.
+    Box Clip;
     Color Tint;
     int SortingOrder = 0;
     bool IsOnCanvas = false;

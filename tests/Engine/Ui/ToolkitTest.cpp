@@ -3,6 +3,7 @@
 #include "Engine/Strings.h"
 #include "Engine/Ui/CellGrid.h"
 #include "Engine/Ui/TextLayout.h"
+#include "Engine/Ui/Viewport.h"
 #include "Platform/OffscreenDisplay.h"
 #include "Support/GameTest.h"
 #include "UI/Refs/RefKinds.h"
@@ -64,6 +65,46 @@ TEST_F(ToolkitTest, RepeatedElementsStepThroughRowsAndTakeTheirOwnValues) {
     EXPECT_EQ(TextOf("T2"), "丙");
     EXPECT_EQ(canvas.Find("T1")->WorldPlacement().Bounds(), (Box{{120, 1850}, {220, 1900}}));
     EXPECT_EQ(canvas.Find("T2")->WorldPlacement().Bounds(), (Box{{10, 1790}, {110, 1840}}));
+}
+
+TEST_F(ToolkitTest, TheScreenTakesTheShapeOfTheWindowAtEachResize) {
+    const SceneObject& canvas = Show(R"(<Node name="Content" width="1080">
+        <Image name="Backdrop" screen="true"/>
+        <Node name="Top" top="0" height="140"/>
+        <Node name="Battle" top="140" bottom="1040"/>
+        <Button name="Bar" bottom="0" height="150"/>
+      </Node>)");
+    CountClicks(canvas.Find<Button>("Content/Bar"));
+    const struct {
+        int Width;
+        int Height;
+        Vec2 Screen;
+    } shapes[] = {{540, 960, {1080, 1920}},
+                  {720, 1600, {1080, 2400}},
+                  {600, 1400, {1080, 2520}},
+                  {1200, 1600, {1440, 1920}},
+                  {540, 960, {1080, 1920}}};
+    for (const auto& [width, height, screen] : shapes) {
+        SetWindowSize(width, height);
+        EXPECT_EQ(Scene::Current().ScreenSize(), screen);
+        const float left = (screen.X - 1080) / 2;
+        EXPECT_EQ(canvas.Find("Content/Backdrop")->WorldPlacement().Bounds(), (Box{{}, screen}));
+        EXPECT_EQ(canvas.Find("Content/Top")->WorldPlacement().Bounds(),
+                  (Box{{left, screen.Y - 140}, {left + 1080, screen.Y}}));
+        EXPECT_EQ(canvas.Find("Content/Battle")->Size(), (Vec2{1080, screen.Y - 1180}));
+        Tap("Bar");
+
+        // The window's corners are the screen's, with no bars.
+        const Viewport view({static_cast<float>(width), static_cast<float>(height)});
+        EXPECT_EQ(view.ScreenSize(), screen);
+        for (const auto& [pixel, world] : {std::pair{Vec2{}, Vec2{0, screen.Y}}, {view.PixelSize(), {screen.X, 0}}}) {
+            EXPECT_NEAR(view.ToWorld(pixel).X, world.X, 0.01f);
+            EXPECT_NEAR(view.ToWorld(pixel).Y, world.Y, 0.01f);
+            EXPECT_NEAR(view.ToPixel(world).X, pixel.X, 0.01f);
+            EXPECT_NEAR(view.ToPixel(world).Y, pixel.Y, 0.01f);
+        }
+    }
+    EXPECT_EQ(_clicks, 5);
 }
 
 TEST_F(ToolkitTest, AButtonMayDestroyItsOwnPopupInItsHandler) {
