@@ -12,9 +12,10 @@
 namespace Qavo::SaveLimits {
 
 /// The save of the largest game that play can reach: 1,000 pieces of eight affixes in the ring, 64 companions with
-/// the whole ladder behind them, five of them and the player in full gear, and every other field filled. Measured
-/// with the game that tests/Support/LateGame.cpp builds, saved by SaveManager as the game saves it.
-inline constexpr std::size_t LargestRealSaveBytes = 2'000'000;
+/// the player's whole history of 185 breakthroughs, five of them and the player in full gear, and every other field
+/// filled. The game that tests/Support/LateGame.cpp builds, saved as the game saves it, measured 2,018,740 bytes;
+/// this leaves room for the longest names, every gift code and the spelling of other rolls.
+inline constexpr std::size_t LargestRealSaveBytes = 2'100'000;
 /// A larger file is set aside unread.
 inline constexpr std::size_t MaxSaveFileBytes = 16 * LargestRealSaveBytes;
 
