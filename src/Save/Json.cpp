@@ -34,13 +34,27 @@ public:
     [[nodiscard]] Failure Failed() const { return _failure; }
     [[nodiscard]] bool Cut() const { return _cut; }
 
-    bool Null() { return Scalar([&] { return _document.Null(); }); }
-    bool Bool(bool value) { return Scalar([&] { return _document.Bool(value); }); }
-    bool Int(int value) { return Scalar([&] { return _document.Int(value); }); }
-    bool Uint(unsigned value) { return Scalar([&] { return _document.Uint(value); }); }
-    bool Int64(std::int64_t value) { return Scalar([&] { return _document.Int64(value); }); }
-    bool Uint64(std::uint64_t value) { return Scalar([&] { return _document.Uint64(value); }); }
-    bool Double(double value) { return Scalar([&] { return _document.Double(value); }); }
+    bool Null() {
+        return Scalar([&] { return _document.Null(); });
+    }
+    bool Bool(bool value) {
+        return Scalar([&] { return _document.Bool(value); });
+    }
+    bool Int(int value) {
+        return Scalar([&] { return _document.Int(value); });
+    }
+    bool Uint(unsigned value) {
+        return Scalar([&] { return _document.Uint(value); });
+    }
+    bool Int64(std::int64_t value) {
+        return Scalar([&] { return _document.Int64(value); });
+    }
+    bool Uint64(std::uint64_t value) {
+        return Scalar([&] { return _document.Uint64(value); });
+    }
+    bool Double(double value) {
+        return Scalar([&] { return _document.Double(value); });
+    }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
         return Scalar([&] { return _document.RawNumber(text, length, copy); });
     }

@@ -35,9 +35,12 @@ constexpr auto Fields<SaveAffix> = std::tuple{
 
 template <>
 constexpr auto Fields<SaveEquipment> = std::tuple{
-    Field{"DataId", &SaveEquipment::DataId},           Field{"EnhanceLevel", &SaveEquipment::EnhanceLevel},
-    Field{"Quality", &SaveEquipment::Quality},         Field{"Affixes", &SaveEquipment::Affixes, SaveLimits::MaxAffixes},
-    Field{"GemIds", &SaveEquipment::GemIds},           Field{"MainAttrBaseValues", &SaveEquipment::MainAttrBaseValues},
+    Field{"DataId", &SaveEquipment::DataId},
+    Field{"EnhanceLevel", &SaveEquipment::EnhanceLevel},
+    Field{"Quality", &SaveEquipment::Quality},
+    Field{"Affixes", &SaveEquipment::Affixes, SaveLimits::MaxAffixes},
+    Field{"GemIds", &SaveEquipment::GemIds},
+    Field{"MainAttrBaseValues", &SaveEquipment::MainAttrBaseValues},
     Field{"RefineCount", &SaveEquipment::RefineCount},
 };
 

@@ -35,8 +35,9 @@ constexpr auto Fields<TransferAffix> = std::tuple{
 
 template <>
 constexpr auto Fields<TransferEquip> = std::tuple{
-    Field{"Id", &TransferEquip::Id}, Field{"EL", &TransferEquip::EL}, Field{"Q", &TransferEquip::Q},
-    Field{"RC", &TransferEquip::RC}, Field{"MA", &TransferEquip::MA}, Field{"Af", &TransferEquip::Af, SaveLimits::MaxAffixes},
+    Field{"Id", &TransferEquip::Id}, Field{"EL", &TransferEquip::EL},
+    Field{"Q", &TransferEquip::Q},   Field{"RC", &TransferEquip::RC},
+    Field{"MA", &TransferEquip::MA}, Field{"Af", &TransferEquip::Af, SaveLimits::MaxAffixes},
     Field{"G", &TransferEquip::G},
 };
 
@@ -63,10 +64,18 @@ constexpr auto Fields<TransferEquipSlot> = std::tuple{
 
 template <>
 constexpr auto Fields<TransferCompanion> = std::tuple{
-    Field{"Nm", &TransferCompanion::Nm},   Field{"Apt", &TransferCompanion::Apt}, Field{"InF", &TransferCompanion::InF},
-    Field{"MI", &TransferCompanion::MI},   Field{"ML", &TransferCompanion::ML},   Field{"AP", &TransferCompanion::AP},
-    Field{"IAS", &TransferCompanion::IAS}, Field{"IPS", &TransferCompanion::IPS}, Field{"ES", &TransferCompanion::ES},
-    Field{"BP", &TransferCompanion::BP},   Field{"AL", &TransferCompanion::AL, SaveLimits::MaxPointEntries},   Field{"BH", &TransferCompanion::BH, SaveLimits::MaxBreakthroughs},
+    Field{"Nm", &TransferCompanion::Nm},
+    Field{"Apt", &TransferCompanion::Apt},
+    Field{"InF", &TransferCompanion::InF},
+    Field{"MI", &TransferCompanion::MI},
+    Field{"ML", &TransferCompanion::ML},
+    Field{"AP", &TransferCompanion::AP},
+    Field{"IAS", &TransferCompanion::IAS},
+    Field{"IPS", &TransferCompanion::IPS},
+    Field{"ES", &TransferCompanion::ES},
+    Field{"BP", &TransferCompanion::BP},
+    Field{"AL", &TransferCompanion::AL, SaveLimits::MaxPointEntries},
+    Field{"BH", &TransferCompanion::BH, SaveLimits::MaxBreakthroughs},
     Field{"Eq", &TransferCompanion::Eq, SaveLimits::MaxWornPieces},
 };
 

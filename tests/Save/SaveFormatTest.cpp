@@ -30,8 +30,7 @@ TEST(SaveJson, FloatsOfEveryMagnitudeReadBackExactly) {
         SaveEquipment piece;
         for (std::uint32_t bits = first; bits < std::min(Infinity, first + 4000 * Step); bits += Step)
             piece.MainAttrBaseValues.push_back(std::bit_cast<float>(bits));
-        const SaveData data{.LingBi = std::numeric_limits<std::int64_t>::max(),
-                            .PlayerEquipment = {{"Weapon", piece}}};
+        const SaveData data{.LingBi = std::numeric_limits<std::int64_t>::max(), .PlayerEquipment = {{"Weapon", piece}}};
         EXPECT_EQ(SaveJson::Read(SaveJson::Write(data)), data);
     }
 }

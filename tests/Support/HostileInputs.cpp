@@ -64,8 +64,7 @@ const HostileInput Inputs[] = {
      [] { return SaveOf(R"("LearnedSkillIds":)" + ListOf(250'000, [](auto i) { return Numbered("gone", i); })); }},
     {"250,000 history entries", HostileInput::Form::SaveFile,
      [] {
-         return SaveOf(R"("BreakthroughHistory":)" +
-                       ListOf(250'000, [](std::size_t) { return R"({"A":0,"B":0})"; }) +
+         return SaveOf(R"("BreakthroughHistory":)" + ListOf(250'000, [](std::size_t) { return R"({"A":0,"B":0})"; }) +
                        R"(,"Companions":[{"Name":"阿青","BreakthroughHistory":)" +
                        ListOf(250'000, [](std::size_t) { return R"({"A":1,"B":2})"; }) + "}]");
      }},

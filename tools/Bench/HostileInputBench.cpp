@@ -10,15 +10,15 @@
 #include "Support/TestWorld.h"
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <chrono>
-#include <filesystem>
-#include <functional>
 
 namespace Qavo {
 namespace {
