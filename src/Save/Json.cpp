@@ -17,8 +17,8 @@ namespace {
 constexpr int MaxDepth = 64;
 /// More than any list or record of a save has: the storage ring has 1,000 slots.
 constexpr rapidjson::SizeType MaxEntriesPerContainer = 4096;
-/// Sixteen times the values of the largest save that play can make, which has about 110,000.
-constexpr std::size_t MaxValues = 2'000'000;
+/// About sixteen times the values of the largest save that play can make, which has 96,000.
+constexpr std::size_t MaxValues = 1'600'000;
 constexpr float LargestFloat = std::numeric_limits<float>::max();
 
 using Handler = rapidjson::Document;

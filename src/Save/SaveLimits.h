@@ -13,7 +13,7 @@ namespace Qavo::SaveLimits {
 
 /// The save of the largest game that play can reach: 1,000 pieces of eight affixes in the ring, 64 companions with
 /// the player's whole history of 185 breakthroughs, five of them and the player in full gear, and every other field
-/// filled. The game that tests/Support/LateGame.cpp builds, saved as the game saves it, measured 2,018,740 bytes;
+/// filled. The game that tests/Support/LateGame.cpp builds, saved as the game saves it, measured 2,018,741 bytes;
 /// this leaves room for the longest names, every gift code and the spelling of other rolls.
 inline constexpr std::size_t LargestRealSaveBytes = 2'100'000;
 /// A larger file is set aside unread.
