@@ -115,9 +115,13 @@ TEST_F(StartUpScreensTest, AnUnreadableSaveIsNamedOnThePanelAndKeptAsItWas) {
     Files.Write("save.dat", torn);
     LaunchToUnlockedPanel();
     std::ignore = Log.TakeErrors();
-    const Text& notice = *Find("CreateCharPanel/Notice")->Get<Text>();
+    Text& notice = *Find("CreateCharPanel/Notice")->Get<Text>();
     EXPECT_EQ(notice.ShownText(), "存档无法读取，已另存为 save.dat.unreadable-1");
     EXPECT_TRUE(notice.FitsItsRectangle());
+    EXPECT_LE(notice.PreferredWidth(), notice.Owner().Size().X) << "at its full size";
+    // The file of a signed-in account has a longer name, which may be drawn smaller but not too small to read.
+    notice.SetPlainText("存档无法读取，已另存为 save_taptap_0123456789abcdef.dat.unreadable-1");
+    EXPECT_GE(notice.FontSize() * notice.Owner().Size().X / notice.PreferredWidth(), 22);
 
     EnterName("青玄");
     Wait(31, 0.25);
