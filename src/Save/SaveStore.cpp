@@ -53,6 +53,7 @@ SaveData DeserializeSaveDataFromPath(const FileSystem& files, const std::string&
         throw std::runtime_error("It cannot be decrypted.");
     std::vector<std::string_view> cut;
     SaveData data = SaveJson::Read(*text, &cut);
+    std::ranges::replace(cut, std::string_view(), std::string_view("a list of no record"));
     if (!cut.empty())
         Log::Warning(fmt::format("[SaveManager] {} holds more than a game can make; the entries past the bounds of "
                                  "these lists are left out: {}",
