@@ -72,6 +72,13 @@ void CompanionManager::AddCompanion(std::shared_ptr<CompanionData> companion) {
     EventCenter::Publish(Events::CompanionListChanged);
 }
 
+void CompanionManager::AddCompanions(CompanionList companions) {
+    _companions.insert(_companions.end(), std::make_move_iterator(companions.begin()),
+                       std::make_move_iterator(companions.end()));
+    RefreshFormationCache();
+    EventCenter::Publish(Events::CompanionListChanged);
+}
+
 void CompanionManager::ClearAllCompanions() {
     _companions.clear();
     RefreshFormationCache();

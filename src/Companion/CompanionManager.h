@@ -27,6 +27,8 @@ public:
     [[nodiscard]] std::shared_ptr<CompanionData> GetByCharIndex(int charIndex) const;
 
     void AddCompanion(std::shared_ptr<CompanionData> companion);
+    /// As many calls of AddCompanion, but the formation follows and the change is announced once.
+    void AddCompanions(CompanionList companions);
     void ClearAllCompanions();
 
     /// Follows the companions' `IsInFormation`: members keep their order, and newcomers join at the end.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ public:
 
     [[nodiscard]] virtual bool Exists(const std::string& path) const = 0;
     [[nodiscard]] virtual std::string Read(const std::string& path) const = 0;
+    /// In bytes. Reads the whole file unless a file system knows better.
+    [[nodiscard]] virtual std::uintmax_t Size(const std::string& path) const { return Read(path).size(); }
     /// The names in `folder` ("" for the top), sorted; none when it does not exist.
     [[nodiscard]] virtual std::vector<std::string> List(const std::string& folder) const = 0;
 

@@ -24,6 +24,8 @@
 #include "UI/CreateCharacterUI.h"
 #include "UI/OfflineRewardPopupUI.h"
 
+#include <fmt/core.h>
+
 namespace Qavo {
 namespace {
 
@@ -37,6 +39,11 @@ constexpr std::pair<AttributeType, float> StartingAttributes[] = {
     {AttributeType::PhysicalDefense, 5},  {AttributeType::MagicalAttack, 6}, {AttributeType::MagicalDefense, 3},
     {AttributeType::CultivationSpeed, 1},
 };
+
+/// Names the file that the player may take to someone who can mend it.
+std::string UnreadableSaveNotice(const std::vector<std::string>& setAside) {
+    return setAside.empty() ? "存档无法读取" : fmt::format("存档无法读取，已另存为 {}", setAside.front());
+}
 
 void CopyFlowToSave(SaveData& data) {
     GlobalBgmManager::Get().CopyToSaveData(data);
@@ -82,8 +89,11 @@ void GameInitializer::RunGameStartupAfterTapLogin() {
     SaveManager& saves = SaveManager::Get();
     saves.AddContributor(CopyFlowToSave);
     saves.CleanupOrphanedGlobalSave();
+    const bool hadSave = saves.HasSave();
     if (std::optional<SaveData> data = saves.Load())
         LoadGame(std::move(*data));
+    else if (hadSave)
+        ShowCreateCharacterUI(UnreadableSaveNotice(saves.SetAsideByLastLoad()));
     else
         ShowCreateCharacterUI();
     // After the save, or a player who muted the music would hear it while the save loads.
@@ -91,8 +101,8 @@ void GameInitializer::RunGameStartupAfterTapLogin() {
     StartRoutine(AutoSaveLoop());
 }
 
-void GameInitializer::ShowCreateCharacterUI() {
-    if (!Owner().Add<CreateCharacterUI>().Show([this](const std::string& name) { StartNewGame(name); }))
+void GameInitializer::ShowCreateCharacterUI(std::string_view notice) {
+    if (!Owner().Add<CreateCharacterUI>().Show([this](const std::string& name) { StartNewGame(name); }, notice))
         Log::Error("[GameInitializer] 无法加载创角预制体或缺少 CreateCharacterPanelRefs。"
                    "请确认 CreateCharacterPanel 在 Resources 中且 CreateCharacterPanelRefs 挂载正确。");
 }

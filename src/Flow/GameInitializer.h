@@ -35,7 +35,8 @@ private:
 
     Routine StartWhenTapLoginReady();
     void RunGameStartupAfterTapLogin();
-    void ShowCreateCharacterUI();
+    /// `notice` tells the player why there is no game, if there is a reason.
+    void ShowCreateCharacterUI(std::string_view notice = {});
     void LoadGame(SaveData data);
     static void InitPlayer(const std::string& playerName);
 

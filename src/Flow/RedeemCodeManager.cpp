@@ -14,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace Qavo {
 namespace {
@@ -81,8 +82,9 @@ RedeemCodeManager::Redemption RedeemCodeManager::TryRedeem(std::string_view type
 
 void RedeemCodeManager::RestoreFromSave(const std::vector<std::string>& codes) {
     _redeemed.clear();
+    std::unordered_set<std::string_view> seen;
     for (const std::string& code : codes)
-        if (!IsRedeemed(code))
+        if (seen.insert(code).second)
             _redeemed.push_back(code);
 }
 

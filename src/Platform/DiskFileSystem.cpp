@@ -52,6 +52,14 @@ std::string DiskFileSystem::Read(const std::string& path) const {
     return bytes;
 }
 
+std::uintmax_t DiskFileSystem::Size(const std::string& path) const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(Full(path), error);
+    if (error)
+        throw FileError(fmt::format("size of {}: {}", Full(path), error.message()));
+    return size;
+}
+
 std::vector<std::string> DiskFileSystem::List(const std::string& folder) const {
     std::vector<std::string> names;
     std::error_code error;

@@ -2,7 +2,10 @@
 
 #include "Engine/Numbers.h"
 
+#include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 
 #include <algorithm>
 #include <charconv>
@@ -12,23 +15,149 @@ namespace Qavo::Json::Detail {
 namespace {
 
 constexpr int MaxDepth = 64;
+/// More than any list or record of a save has: the storage ring has 1,000 slots.
+constexpr rapidjson::SizeType MaxEntriesPerContainer = 4096;
+/// About sixteen times the values of the largest save that play can make, which has 96,000.
+constexpr std::size_t MaxValues = 1'600'000;
 constexpr float LargestFloat = std::numeric_limits<float>::max();
 
-bool IsDeeperThan(const Node& node, int depth) {
-    if (depth < 0)
+using Handler = rapidjson::Document;
+
+/// Builds the document from the parser's events, but leaves out every entry of a list or an object past
+/// MaxEntriesPerContainer, so that its memory stays in proportion to what a game holds.
+class BoundedBuilder {
+public:
+    enum class Failure { None, TooDeep, TooMany };
+
+    explicit BoundedBuilder(Handler& document) : _document(document) {}
+
+    [[nodiscard]] Failure Failed() const { return _failure; }
+    [[nodiscard]] bool Cut() const { return _cut; }
+
+    bool Null() {
+        return Scalar([&] { return _document.Null(); });
+    }
+    bool Bool(bool value) {
+        return Scalar([&] { return _document.Bool(value); });
+    }
+    bool Int(int value) {
+        return Scalar([&] { return _document.Int(value); });
+    }
+    bool Uint(unsigned value) {
+        return Scalar([&] { return _document.Uint(value); });
+    }
+    bool Int64(std::int64_t value) {
+        return Scalar([&] { return _document.Int64(value); });
+    }
+    bool Uint64(std::uint64_t value) {
+        return Scalar([&] { return _document.Uint64(value); });
+    }
+    bool Double(double value) {
+        return Scalar([&] { return _document.Double(value); });
+    }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
+        return Scalar([&] { return _document.RawNumber(text, length, copy); });
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) {
+        return Scalar([&] { return _document.String(text, length, copy); });
+    }
+
+    bool StartObject() { return Open(true); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) {
+        if (_skipped > 0)
+            return true;
+        Frame& frame = _open.back();
+        if (frame.Kept == MaxEntriesPerContainer) {
+            frame.SkipsValue = _cut = true;
+            return true;
+        }
+        ++frame.Kept;
+        return _document.Key(text, length, copy);
+    }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool StartArray() { return Open(false); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
+
+private:
+    struct Frame {
+        rapidjson::SizeType Kept = 0;
+        bool IsObject = false;
+        /// The key before the next value was left out.
+        bool SkipsValue = false;
+    };
+
+    /// Whether the value that begins now goes into the document.
+    bool Admits() {
+        if (_skipped > 0 || _open.empty())
+            return _skipped == 0;
+        Frame& frame = _open.back();
+        if (frame.IsObject)
+            return !std::exchange(frame.SkipsValue, false);
+        if (frame.Kept == MaxEntriesPerContainer) {
+            _cut = true;
+            return false;
+        }
+        ++frame.Kept;
         return true;
-    if (node.IsArray())
-        return std::any_of(node.Begin(), node.End(), [&](const Node& entry) { return IsDeeperThan(entry, depth - 1); });
-    if (node.IsObject())
-        for (const auto& member : node.GetObject())
-            if (IsDeeperThan(member.value, depth - 1))
-                return true;
-    return false;
-}
+    }
+
+    bool Fail(Failure failure) {
+        _failure = failure;
+        return false;
+    }
+
+    /// False once the value cannot be had: it lies too deep, or there are too many.
+    bool Begin(bool& admitted) {
+        if (std::ssize(_open) + _skipped > MaxDepth)
+            return Fail(Failure::TooDeep);
+        admitted = Admits();
+        if (admitted && ++_values > MaxValues)
+            return Fail(Failure::TooMany);
+        return true;
+    }
+
+    template <class Forward>
+    bool Scalar(const Forward& forward) {
+        bool admitted = false;
+        if (!Begin(admitted))
+            return false;
+        return !admitted || forward();
+    }
+
+    bool Open(bool isObject) {
+        bool admitted = false;
+        if (!Begin(admitted))
+            return false;
+        if (!admitted) {
+            ++_skipped;
+            return true;
+        }
+        _open.push_back({.IsObject = isObject});
+        return isObject ? _document.StartObject() : _document.StartArray();
+    }
+
+    bool Close() {
+        if (_skipped > 0) {
+            --_skipped;
+            return true;
+        }
+        const Frame frame = _open.back();
+        _open.pop_back();
+        return frame.IsObject ? _document.EndObject(frame.Kept) : _document.EndArray(frame.Kept);
+    }
+
+    Handler& _document;
+    std::vector<Frame> _open;
+    /// Containers open inside one that was left out.
+    std::ptrdiff_t _skipped = 0;
+    std::size_t _values = 0;
+    Failure _failure = Failure::None;
+    bool _cut = false;
+};
 
 } // namespace
 
-rapidjson::Document Parse(std::string_view text) {
+rapidjson::Document Parse(std::string_view text, bool& cut) {
     text = WithoutByteOrderMark(text);
     rapidjson::Document document;
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
@@ -37,10 +166,25 @@ rapidjson::Document Parse(std::string_view text) {
     // The iterative parser needs no call stack, however deep the text is nested.
     constexpr unsigned Flags =
         rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag | rapidjson::kParseValidateEncodingFlag;
-    if (document.Parse<Flags>(text.data(), text.size()).HasParseError())
-        throw Error(rapidjson::GetParseError_En(document.GetParseError()));
-    if (IsDeeperThan(document, MaxDepth))
+    rapidjson::ParseResult result;
+    BoundedBuilder::Failure failure = BoundedBuilder::Failure::None;
+    const auto generate = [&](Handler& handler) {
+        BoundedBuilder builder(handler);
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
+        rapidjson::Reader reader;
+        result = reader.Parse<Flags>(input, builder);
+        failure = builder.Failed();
+        cut = builder.Cut();
+        return !result.IsError();
+    };
+    document.Populate(generate);
+    if (failure == BoundedBuilder::Failure::TooDeep)
         throw Error("The text is nested too deeply.");
+    if (failure == BoundedBuilder::Failure::TooMany)
+        throw Error("The text has too many entries.");
+    if (result.IsError())
+        throw Error(rapidjson::GetParseError_En(result.Code()));
     return document;
 }
 

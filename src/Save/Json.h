@@ -6,7 +6,9 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,17 +22,23 @@
 ///     constexpr auto Json::Fields<Pair> = std::tuple{Field{"A", &Pair::A}, Field{"B", &Pair::B}};
 ///
 /// A field is a bool, an int, a 64-bit int, a float, a string, a record, or an optional, vector or array of these.
+/// A list may have a bound: the entries past it are not read, and the reader names the list.
 /// This header is slow to compile: include it from sources only.
 namespace Qavo::Json {
+
+inline constexpr std::size_t Unbounded = std::numeric_limits<std::size_t>::max();
 
 template <class Record, class Value>
 struct Field {
     std::string_view Key;
     Value Record::*Member;
+    std::size_t MaxEntries = Unbounded;
 };
 
 template <class Record, class Value>
 Field(const char*, Value Record::*) -> Field<Record, Value>;
+template <class Record, class Value>
+Field(const char*, Value Record::*, std::size_t) -> Field<Record, Value>;
 
 /// Specialise for each record, inner records first.
 template <class Record>
@@ -54,7 +62,8 @@ concept Record = !std::is_null_pointer_v<decltype(Fields<T>)>;
 
 using Node = rapidjson::Value;
 
-[[nodiscard]] rapidjson::Document Parse(std::string_view text);
+/// Sets `cut` when a list or an object had more entries than any record has; those are left out.
+[[nodiscard]] rapidjson::Document Parse(std::string_view text, bool& cut);
 void Expect(bool hasExpectedType);
 /// The shortest text that reads back as the same float. An infinity becomes the largest float, and NaN becomes 0.
 [[nodiscard]] std::string_view SpellFloat(float value, std::array<char, 32>& buffer);
@@ -106,9 +115,13 @@ private:
     Output& _output;
 };
 
-struct Reader {
+class Reader {
+public:
+    /// The keys of the lists that had more entries than their bound, each once.
+    std::vector<std::string_view> Cut;
+
     template <class T>
-    static void TakeUnlessNull(const Node& node, T& value) {
+    void TakeUnlessNull(const Node& node, T& value) {
         if (!node.IsNull())
             Take(node, value);
     }
@@ -120,38 +133,58 @@ struct Reader {
     static void Take(const Node& node, std::string& value);
 
     template <class T>
-    static void Take(const Node& node, std::optional<T>& value) {
+    void Take(const Node& node, std::optional<T>& value) {
         Take(node, value.emplace());
     }
 
     template <class T>
-    static void Take(const Node& node, std::vector<T>& list) {
+    void Take(const Node& node, std::vector<T>& list, std::size_t maxEntries = Unbounded, std::string_view key = {}) {
         Expect(node.IsArray());
         list.clear();
-        list.reserve(node.Size());
-        for (const Node& entry : node.GetArray())
-            if (!entry.IsNull() || !Record<T> || KeepsPlaceWhenNull<T>)
-                TakeUnlessNull(entry, list.emplace_back());
+        list.reserve(std::min<std::size_t>(node.Size(), maxEntries));
+        for (const Node& entry : node.GetArray()) {
+            if (entry.IsNull() && Record<T> && !KeepsPlaceWhenNull<T>)
+                continue;
+            if (list.size() == maxEntries) {
+                NoteCut(key);
+                break;
+            }
+            TakeUnlessNull(entry, list.emplace_back());
+        }
     }
 
     template <class T, std::size_t Size>
-    static void Take(const Node& node, std::array<T, Size>& list) {
+    void Take(const Node& node, std::array<T, Size>& list) {
         Expect(node.IsArray());
         for (rapidjson::SizeType i = 0; i < node.Size() && i < Size; ++i)
             TakeUnlessNull(node[i], list[i]);
     }
 
     template <Record T>
-    static void Take(const Node& node, T& record) {
+    void Take(const Node& node, T& record) {
         Expect(node.IsObject());
         for (const auto& member : node.GetObject()) {
             const std::string_view key(member.name.GetString(), member.name.GetStringLength());
             const auto takeIfNamed = [&](const auto& field) {
-                if (field.Key == key)
-                    TakeUnlessNull(member.value, record.*field.Member);
+                if (field.Key == key && !member.value.IsNull())
+                    TakeField(member.value, record.*field.Member, field);
             };
             std::apply([&](const auto&... field) { (takeIfNamed(field), ...); }, Fields<T>);
         }
+    }
+
+    void NoteCut(std::string_view key) {
+        if (std::ranges::find(Cut, key) == Cut.end())
+            Cut.push_back(key);
+    }
+
+private:
+    template <class Value, class F>
+    void TakeField(const Node& node, Value& value, const F& field) {
+        if constexpr (requires { Take(node, value, field.MaxEntries, field.Key); })
+            Take(node, value, field.MaxEntries, field.Key);
+        else
+            Take(node, value);
     }
 };
 
@@ -174,11 +207,19 @@ template <Detail::Record T>
 
 /// Nothing for a blank text or "null". A key that is missing, null or a non-finite float leaves the field at its
 /// default; unknown keys are ignored; integers saturate. Throws Error for a text that is not JSON in UTF-8, is nested
-/// absurdly deep, or holds a value of the wrong type.
+/// absurdly deep, holds far more entries than any record, or holds a value of the wrong type. `cut` gets the keys of
+/// the lists that were cut at their bounds; an empty key stands for one that no record has.
 template <Detail::Record T>
-[[nodiscard]] std::optional<T> Read(std::string_view text) {
+[[nodiscard]] std::optional<T> Read(std::string_view text, std::vector<std::string_view>* cut = nullptr) {
+    bool cutByParser = false;
+    const rapidjson::Document document = Detail::Parse(text, cutByParser);
+    Detail::Reader reader;
     std::optional<T> record;
-    Detail::Reader::TakeUnlessNull(Detail::Parse(text), record);
+    reader.TakeUnlessNull(document, record);
+    if (cutByParser && reader.Cut.empty())
+        reader.NoteCut("");
+    if (cut)
+        *cut = std::move(reader.Cut);
     return record;
 }
 

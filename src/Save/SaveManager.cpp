@@ -103,6 +103,10 @@ std::optional<SaveData> SaveManager::Load() {
     return _store->Load(GetPrimarySavePath());
 }
 
+const std::vector<std::string>& SaveManager::SetAsideByLastLoad() const {
+    return _store->SetAsideByLastLoad();
+}
+
 void SaveManager::DeleteSave() {
     _store->Delete(GetPrimarySavePath());
 }

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] bool HasSave() const;
     /// The first readable one of the save, its backup and the legacy file. The unreadable ones are moved aside.
     [[nodiscard]] std::optional<SaveData> Load();
+    /// The names under which the last Load set unreadable files aside, the save's own first.
+    [[nodiscard]] const std::vector<std::string>& SetAsideByLastLoad() const;
     /// Throws FileError.
     void DeleteSave();
     /// Once an account is known, removes the save of play without sign-in.

@@ -73,7 +73,7 @@ void ForEachWornPiece(const std::vector<SaveStringEquip>& saved, const Wear& wea
 
 void RestoreRealm(const SaveData& data) {
     RealmManager& realm = RealmManager::Get();
-    const RealmPosition position = PositionOf(data);
+    const RealmPosition position = PlayerPositionOf(data);
     realm.RestoreState(position.Major, position.Minor, data.Cultivation, HistoryOf(data.BreakthroughHistory));
     realm.SetPendingElixirSuccessBonus(data.PlayerElixirSuccessBonus);
     realm.SetBreakthroughFailurePityBonus(data.PlayerBreakthroughPityBonus);
@@ -145,13 +145,16 @@ std::shared_ptr<CompanionData> RestoreCompanion(const SaveCompanion& saved) {
 }
 
 void RestoreCompanions(const SaveData& data) {
-    CompanionManager& roster = CompanionManager::Get();
+    CompanionList roster;
+    roster.reserve(data.Companions.size());
+    int members = 0;
     for (const SaveCompanion& saved : data.Companions) {
         std::shared_ptr<CompanionData> companion = RestoreCompanion(saved);
-        companion->IsInFormation =
-            saved.IsInFormation && std::ssize(roster.FormationCompanions()) < CompanionManager::MaxFormationSize;
-        roster.AddCompanion(std::move(companion));
+        companion->IsInFormation = saved.IsInFormation && members < CompanionManager::MaxFormationSize;
+        members += companion->IsInFormation ? 1 : 0;
+        roster.push_back(std::move(companion));
     }
+    CompanionManager::Get().AddCompanions(std::move(roster));
     RecruitSystem::Get().SetRecruitPoints(data.RecruitPoints);
 }
 
@@ -197,7 +200,7 @@ void Apply(const SaveData& data) {
     CaveManager::Get().RestoreFromSave(data);
     AttributeSystem::Get().RestorePoints(data.AvailablePoints, PointsOf(data.AllocatedPoints));
     SaveBridge::Get().PlayerStarLevel = data.PlayerStarLevel;
-    SaveBridge::Get().CurrentStageIndex = std::clamp(data.CurrentStageIndex, 0, StageCalculator::TotalStages);
+    SaveBridge::Get().CurrentStageIndex = StageIndexOf(data);
     RestoreStorageRing(data);
     RestoreCompanions(data);
     RestoreSkills(data);
@@ -205,6 +208,14 @@ void Apply(const SaveData& data) {
         std::ignore = EquipmentManager::Get().Equip(std::move(piece), slot);
     });
     AutoSellEquipmentSettings::RestoreFromSave(data);
+}
+
+RealmPosition PlayerPositionOf(const SaveData& data) {
+    return PositionOf(data);
+}
+
+int StageIndexOf(const SaveData& data) {
+    return std::clamp(data.CurrentStageIndex, 0, StageCalculator::TotalStages);
 }
 
 } // namespace Qavo::SaveRestore

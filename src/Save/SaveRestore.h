@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Realm/RealmPosition.h"
+
 namespace Qavo {
 
 struct SaveData;
@@ -11,6 +13,12 @@ namespace SaveRestore {
 /// Empties the managers that Apply fills, and the player's attribute sheet.
 void PrepareRuntimeForLoad();
 void Apply(const SaveData& data);
+
+/// Where the restored player stands: the saved position brought onto the ladder, or in old saves the one that
+/// follows from the history.
+[[nodiscard]] RealmPosition PlayerPositionOf(const SaveData& data);
+/// The stage at which the restored game goes on; the number of stages when every one is won.
+[[nodiscard]] int StageIndexOf(const SaveData& data);
 
 } // namespace SaveRestore
 } // namespace Qavo

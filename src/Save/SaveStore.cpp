@@ -5,8 +5,10 @@
 #include "Save/Crypto.h"
 #include "Save/SaveFileCrypto.h"
 #include "Save/SaveJson.h"
+#include "Save/SaveLimits.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -41,13 +43,21 @@ void ApplyLegacySaveMigration(SaveData& data) {
 }
 
 SaveData DeserializeSaveDataFromPath(const FileSystem& files, const std::string& path) {
+    if (files.Size(path) > SaveLimits::MaxSaveFileBytes)
+        throw std::runtime_error("It is larger than any game.");
     const std::string bytes = files.Read(path);
     const std::optional<std::string> text = SaveFileCrypto::LooksLikeLegacyPlainJson(bytes)
                                                 ? SaveFileCrypto::DecodeLegacyPlain(bytes)
                                                 : SaveFileCrypto::DecryptFromBytes(bytes);
     if (!text)
         throw std::runtime_error("It cannot be decrypted.");
-    SaveData data = SaveJson::Read(*text);
+    std::vector<std::string_view> cut;
+    SaveData data = SaveJson::Read(*text, &cut);
+    std::ranges::replace(cut, std::string_view(), std::string_view("a list of no record"));
+    if (!cut.empty())
+        Log::Warning(fmt::format("[SaveManager] {} holds more than a game can make; the entries past the bounds of "
+                                 "these lists are left out: {}",
+                                 path, fmt::join(cut, ", ")));
     ApplyLegacySaveMigration(data);
     return data;
 }
@@ -135,6 +145,7 @@ bool SaveStore::HasSave(const std::string& primary) const {
 
 std::optional<SaveData> SaveStore::Load(const std::string& primary) {
     const std::scoped_lock lock(_diskWriteLock);
+    _setAside.clear();
     std::optional<SaveData> data;
     for (const std::string& path : LoadOrder(primary)) {
         try {
@@ -145,23 +156,31 @@ std::optional<SaveData> SaveStore::Load(const std::string& primary) {
             _unreadable.insert(path);
         }
     }
+    std::vector<std::pair<std::string, std::string>> moved;
     try {
-        MoveUnreadableFilesAside();
+        MoveUnreadableFilesAside(&moved);
     } catch (const FileError& error) {
         Log::Error(fmt::format("[SaveManager] Nothing is saved until it can be moved: {}", error.what()));
     }
+    for (const std::string& path : LoadOrder(primary))
+        for (const auto& [from, to] : moved)
+            if (from == path)
+                _setAside.push_back(to);
     return data;
 }
 
 // A file that this build cannot read may still be mended by hand, or be sound under another passphrase.
-void SaveStore::MoveUnreadableFilesAside() {
+void SaveStore::MoveUnreadableFilesAside(std::vector<std::pair<std::string, std::string>>* moved) {
     while (!_unreadable.empty()) {
         const std::string path = *_unreadable.begin();
         std::string aside;
         for (int number = 1; aside.empty() || _files.Exists(aside); ++number)
             aside = fmt::format("{}.unreadable-{}", path, number);
-        if (_files.Exists(path))
+        if (_files.Exists(path)) {
             _files.Move(path, aside);
+            if (moved)
+                moved->emplace_back(path, aside);
+        }
         _unreadable.erase(path);
     }
 }

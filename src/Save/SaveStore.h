@@ -36,6 +36,8 @@ public:
 
     [[nodiscard]] bool HasSave(const std::string& primary) const;
     [[nodiscard]] std::optional<SaveData> Load(const std::string& primary);
+    /// The names under which the last Load set unreadable files aside, in the order in which it tried them.
+    [[nodiscard]] const std::vector<std::string>& SetAsideByLastLoad() const { return _setAside; }
 
     /// Snapshots and files that were moved aside stay. Throws FileError.
     void Delete(const std::string& primary);
@@ -48,7 +50,8 @@ private:
     void TryDelete(const std::string& path);
     void TrySaveImportSnapshot(const std::string& primary);
     void CleanupOldPreimportSnapshots(const std::string& primary, const std::string& latest);
-    void MoveUnreadableFilesAside();
+    /// `moved` gets each file's old and new name.
+    void MoveUnreadableFilesAside(std::vector<std::pair<std::string, std::string>>* moved = nullptr);
 
     FileSystem& _files;
     std::mutex _diskWriteLock;
@@ -57,6 +60,7 @@ private:
     std::atomic<bool> _writesSuspended = false;
     /// Found unreadable and not yet moved aside. Nothing is written while there are any.
     std::set<std::string> _unreadable;
+    std::vector<std::string> _setAside;
 };
 
 } // namespace Qavo

@@ -3,6 +3,7 @@
 #include "Equipment/GemDatabase.h"
 #include "Inventory/InventoryManager.h"
 #include "Inventory/ItemDatabase.h"
+#include "Save/SaveLimits.h"
 #include "Save/SaveSchemaMigration.h"
 #include "Save/SaveTransferCode.h"
 #include "Skill/SkillDatabase.h"
@@ -10,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 
 namespace Qavo::SaveTransferCode {
 namespace {
@@ -170,6 +172,32 @@ SaveCompanion ToCompanion(const TransferCompanion& entry, DropList& dropped) {
     };
 }
 
+/// A line for each list that the reader cut at its bound, and one for all the lists that no player looks at.
+void DropCut(std::span<const std::string_view> keys, DropList& dropped) {
+    const struct {
+        std::string_view Key;
+        std::string_view Line;
+        std::size_t Bound;
+    } kinds[] = {
+        {"Comps", "伙伴超过 {} 位，多出的已丢弃", SaveLimits::MaxCompanions},
+        {"Inv", "纳戒物品超过 {} 件，多出的已丢弃", SaveLimits::MaxRingSlots},
+        {"Learned", "已学技能超过 {} 个，多出的已丢弃", SaveLimits::MaxLearnedSkills},
+        {"BH", "突破记录超过 {} 条，多出的已丢弃", SaveLimits::MaxBreakthroughs},
+        {"Red", "兑换码记录超过 {} 条，多出的已丢弃", SaveLimits::MaxRedeemedCodes},
+        {"Af", "装备词条超过 {} 条，多出的已丢弃", SaveLimits::MaxAffixes},
+    };
+    bool others = false;
+    for (const std::string_view key : keys) {
+        const auto kind = std::ranges::find_if(kinds, [key](const auto& listed) { return listed.Key == key; });
+        if (kind != std::end(kinds))
+            dropped.push_back(fmt::format(fmt::runtime(kind->Line), kind->Bound));
+        else
+            others = true;
+    }
+    if (others)
+        dropped.emplace_back("其余超出上限的记录已丢弃");
+}
+
 /// Everything that needs no looking up.
 SaveData ToPlainFields(const TransferPayload& payload) {
     return {
@@ -212,6 +240,7 @@ SaveData ToPlainFields(const TransferPayload& payload) {
 TransferImport PayloadToSaveData(const TransferPayload& payload) {
     SaveData data = ToPlainFields(payload);
     DropList dropped;
+    DropCut(payload.Cut, dropped);
     data.InventorySlots = ToRing(payload.Inv, data.InventoryCapacity, dropped);
     data.LearnedSkillIds = WithoutEmpty(ToSkillIds(payload.Learned, "已学技能", "已丢弃", dropped));
     data.SkillSlots = ToSkillSlots(payload.Skills, dropped);

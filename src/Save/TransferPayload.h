@@ -117,10 +117,14 @@ struct TransferPayload {
     bool Muted = false;
     bool ASE = false;
     int ASM = 0;
+
+    /// Not in the text: the keys of the lists that had more entries than a game can make, which were left out.
+    std::vector<std::string_view> Cut;
 };
 
 [[nodiscard]] std::string WriteTransferJson(const TransferPayload& payload);
-/// Nothing for a blank text or "null". Throws for a text that holds no payload, or far more than any game has.
+/// Nothing for a blank text or "null". Throws for a text that holds no payload, or far more than any game has. Lists
+/// longer than a game's are cut, and named in `Cut`.
 [[nodiscard]] std::optional<TransferPayload> ReadTransferJson(std::string_view text);
 
 [[nodiscard]] std::vector<std::string> WithoutEmpty(std::vector<std::string> ids);

@@ -25,7 +25,7 @@ constexpr FloatTipStyle Tip{.Name = "CreateCharFloatTip",
 
 } // namespace
 
-bool CreateCharacterUI::Show(std::function<void(const std::string&)> onNamed) {
+bool CreateCharacterUI::Show(std::function<void(const std::string&)> onNamed, std::string_view notice) {
     _onNamed = std::move(onNamed);
     _panel = OpenTemplate(UiPrefabPaths::CreateCharacterPanel, ResolveCreateCharacterHostCanvas(),
                           UiPrefabHierarchyBind::TryCompleteCreateCharacterPanelRefs);
@@ -42,6 +42,8 @@ bool CreateCharacterUI::Show(std::function<void(const std::string&)> onNamed) {
         input->SetAsLastSibling();
     if (_panel->NameInput)
         _panel->NameInput->SetCharacterLimit(MaxNameLength);
+    if (_panel->NoticeText)
+        _panel->NoticeText->SetPlainText(notice);
     if (_panel->ConfirmButton)
         _confirm = &_panel->ConfirmButton->GetOrAdd<Button>();
     SetOnClick(_confirm, *this, [this] { TrySubmitCreateCharacter(); });

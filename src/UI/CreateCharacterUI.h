@@ -12,8 +12,9 @@ namespace Qavo {
 /// does not land here.
 class CreateCharacterUI final : public Component {
 public:
-    /// `onNamed` gets a trimmed name of 1 to 8 units, and closes the panel. False when the template is missing.
-    [[nodiscard]] bool Show(std::function<void(const std::string&)> onNamed);
+    /// `onNamed` gets a trimmed name of 1 to 8 units, and closes the panel. `notice` is a line that says why there is
+    /// no game, if there is a reason to say. False when the template is missing.
+    [[nodiscard]] bool Show(std::function<void(const std::string&)> onNamed, std::string_view notice = {});
     void Close();
 
 private:

@@ -5,6 +5,7 @@
 #include "Engine/Strings.h"
 #include "Realm/RealmManager.h"
 #include "Save/SaveManager.h"
+#include "Save/SaveRestore.h"
 #include "Save/SaveTransferCode.h"
 #include "UI/Refs/SettingsRefs.h"
 #include "UI/SettingsPanelUI.h"
@@ -36,7 +37,9 @@ std::string Failure(const char* prefix, const std::string& error) {
     return prefix + TextOr(error, "未知错误");
 }
 
+/// The realm and the stage as the import will load them.
 std::string DescribeGame(const SaveData& data) {
+    const RealmPosition realm = SaveRestore::PlayerPositionOf(data);
     const auto items =
         std::ranges::count_if(data.InventorySlots, [](const auto& slot) { return !slot.ItemId.empty(); });
     const std::optional<std::string> time = data.SaveTime >= 1 ? LocalDateTime(data.SaveTime) : std::nullopt;
@@ -46,7 +49,7 @@ std::string DescribeGame(const SaveData& data) {
                        "纳戒物品：{} 件    伙伴：{} 位\n"
                        "导出时间：{}\n",
                        TextOr(SaveTransferCode::ForDisplay(data.PlayerName), NamelessPlayer),
-                       TryDescribeRealm(data.MajorIndex, data.MinorLevel), std::int64_t{data.CurrentStageIndex} + 1,
+                       TryDescribeRealm(realm.Major, realm.Minor), SaveRestore::StageIndexOf(data) + 1,
                        Grouped(data.LingBi), Grouped(data.XianYuan), items, data.Companions.size(),
                        time.value_or("未知"));
 }

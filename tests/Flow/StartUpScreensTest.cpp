@@ -3,6 +3,7 @@
 #include "Engine/SceneObject.h"
 #include "Engine/Strings.h"
 #include "Engine/Ui/Input.h"
+#include "Engine/Ui/Text.h"
 #include "Flow/GameInitializer.h"
 #include "Save/SaveBridge.h"
 #include "Save/SaveJson.h"
@@ -107,6 +108,26 @@ TEST_F(StartUpScreensTest, ABlankNameIsRefusedAndANameIsKeptAsTyped) {
     Wait(1);
     for (const Label& label : Labels())
         EXPECT_EQ(Contains(label.Shown, "青玄"), Contains(label.Shown, "<b>青玄")) << label.Path;
+}
+
+TEST_F(StartUpScreensTest, AnUnreadableSaveIsNamedOnThePanelAndKeptAsItWas) {
+    const std::string torn = ReadFixture("Saves/Level4.dat").substr(0, 100);
+    Files.Write("save.dat", torn);
+    LaunchToUnlockedPanel();
+    std::ignore = Log.TakeErrors();
+    Text& notice = *Find("CreateCharPanel/Notice")->Get<Text>();
+    EXPECT_EQ(notice.ShownText(), "存档无法读取，已另存为 save.dat.unreadable-1");
+    EXPECT_TRUE(notice.FitsItsRectangle());
+    EXPECT_LE(notice.PreferredWidth(), notice.Owner().Size().X) << "at its full size";
+    // The file of a signed-in account has a longer name, which may be drawn smaller but not too small to read.
+    notice.SetPlainText("存档无法读取，已另存为 save_taptap_0123456789abcdef.dat.unreadable-1");
+    EXPECT_GE(notice.FontSize() * notice.Owner().Size().X / notice.PreferredWidth(), 22);
+
+    EnterName("青玄");
+    Wait(31, 0.25);
+    Relaunch();
+    EXPECT_FALSE(Shows("存档无法读取"));
+    EXPECT_TRUE(Files.Read("save.dat.unreadable-1") == torn);
 }
 
 TEST_F(StartUpScreensTest, MissingTemplatesAreReported) {

@@ -23,11 +23,16 @@ TEST(SaveJson, WritesTheKeysAndValuesOfAHandWrittenSaveInTheirOrder) {
 }
 
 TEST(SaveJson, FloatsOfEveryMagnitudeReadBackExactly) {
-    SaveEquipment piece;
-    for (std::uint32_t bits = 1; bits < 0x7F80'0000; bits += 104'729)
-        piece.MainAttrBaseValues.push_back(std::bit_cast<float>(bits));
-    const SaveData data{.LingBi = std::numeric_limits<std::int64_t>::max(), .PlayerEquipment = {{"Weapon", piece}}};
-    EXPECT_EQ(SaveJson::Read(SaveJson::Write(data)), data);
+    // In several records, since no list of a save is this long.
+    constexpr std::uint32_t Step = 104'729;
+    constexpr std::uint32_t Infinity = 0x7F80'0000;
+    for (std::uint32_t first = 1; first < Infinity; first += 4000 * Step) {
+        SaveEquipment piece;
+        for (std::uint32_t bits = first; bits < std::min(Infinity, first + 4000 * Step); bits += Step)
+            piece.MainAttrBaseValues.push_back(std::bit_cast<float>(bits));
+        const SaveData data{.LingBi = std::numeric_limits<std::int64_t>::max(), .PlayerEquipment = {{"Weapon", piece}}};
+        EXPECT_EQ(SaveJson::Read(SaveJson::Write(data)), data);
+    }
 }
 
 TEST(SaveJson, NeverWritesWhatItCouldNotRead) {

@@ -48,6 +48,13 @@ std::string MemoryFileSystem::Read(const std::string& path) const {
     return _files.at(path);
 }
 
+std::uintmax_t MemoryFileSystem::Size(const std::string& path) const {
+    const std::scoped_lock lock(_mutex);
+    if (!_files.contains(path))
+        throw FileError("no file " + path);
+    return _files.at(path).size();
+}
+
 std::vector<std::string> MemoryFileSystem::List(const std::string& folder) const {
     const std::scoped_lock lock(_mutex);
     std::vector<std::string> names;

@@ -39,6 +39,7 @@ class MemoryFileSystem final : public FileSystem {
 public:
     [[nodiscard]] bool Exists(const std::string& path) const override;
     [[nodiscard]] std::string Read(const std::string& path) const override;
+    [[nodiscard]] std::uintmax_t Size(const std::string& path) const override;
     [[nodiscard]] std::vector<std::string> List(const std::string& folder) const override;
     void Write(const std::string& path, std::string_view bytes) override;
     void Sync(const std::string& /*path*/) override {}

@@ -83,13 +83,16 @@ void BuildCompanions() {
         RecruitSystem::Get().ProcessDrawResult(recruit);
     RecruitSystem::Get().SetRecruitPoints(2468);
 
+    // Every companion may have followed the player up the ladder and left the formation again.
     const RealmPosition position = RealmManager::Get().GetCurrentRealm();
+    for (const auto& companion : roster.AllCompanions()) {
+        companion->MajorIndex = position.Major;
+        companion->MinorLevel = position.Minor;
+        companion->BreakthroughHistory = FullHistory();
+        companion->RecalculateBreakthroughBonuses();
+    }
     for (int place = 0; place < CompanionManager::MaxFormationSize; ++place) {
         CompanionData& companion = *roster.AllCompanions().at(place * 15);
-        companion.MajorIndex = position.Major;
-        companion.MinorLevel = position.Minor;
-        companion.BreakthroughHistory = FullHistory();
-        companion.RecalculateBreakthroughBonuses();
         companion.AvailablePoints = 500;
         companion.PendingElixirSuccessBonus = 0.2f;
         companion.PendingBreakthroughFailurePityBonus = 0.05f;

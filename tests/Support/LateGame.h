@@ -3,7 +3,8 @@
 namespace Qavo {
 
 /// Gives the running game the largest state that play can reach: a full ring of 1,000 pieces with eight affixes each,
-/// all 64 companions, a party in full gear, every core skill, and something in every other saved field.
+/// all 64 companions with the player's whole history, a party in full gear, every core skill, and something in every
+/// other saved field.
 void BuildLateGame();
 
 } // namespace Qavo

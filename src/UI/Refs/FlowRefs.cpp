@@ -8,6 +8,7 @@ void TryCompleteCreateCharacterPanelRefs(SceneObject& root, CreateCharacterPanel
     Binder(root)
         .Bind(r.TitleText, "Title")
         .Bind(r.HintText, "Hint")
+        .Bind(r.NoticeText, "Notice")
         .Bind(r.ConfirmButton, "Confirm")
         .Bind(r.NameInput, "Input")
         .BindOwn(r.Gate);

@@ -7,6 +7,7 @@ namespace Qavo {
 struct CreateCharacterPanelRefs final : Component {
     Handle<Text> TitleText;
     Handle<Text> HintText;
+    Handle<Text> NoticeText;
     Handle<SceneObject> ConfirmButton;
     Handle<InputField> NameInput;
     Handle<CanvasGroup> Gate;

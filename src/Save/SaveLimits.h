@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Companion/CompanionManager.h"
+#include "Equipment/AffixSystem.h"
+#include "Inventory/InventoryManager.h"
+#include "Realm/RealmManager.h"
+
+#include <cstddef>
+
+/// The most that a save or a transfer code holds, which is what the game itself can make. A reader leaves out the
+/// entries past a bound, so that a forged record costs no more than a real one to load, restore and save again.
+namespace Qavo::SaveLimits {
+
+/// The save of the largest game that play can reach: 1,000 pieces of eight affixes in the ring, 64 companions with
+/// the player's whole history of 185 breakthroughs, five of them and the player in full gear, and every other field
+/// filled. The game that tests/Support/LateGame.cpp builds, saved as the game saves it, measured 2,018,741 bytes;
+/// this leaves room for the longest names, every gift code and the spelling of other rolls.
+inline constexpr std::size_t LargestRealSaveBytes = 2'100'000;
+/// A larger file is set aside unread.
+inline constexpr std::size_t MaxSaveFileBytes = 16 * LargestRealSaveBytes;
+
+/// The companion pool has 64 templates, and recruiting never gives one twice.
+inline constexpr std::size_t MaxCompanions = 64;
+inline constexpr std::size_t MaxRingSlots = InventoryManager::MaxSlots;
+/// One breakthrough for each step of the ladder.
+inline constexpr std::size_t MaxBreakthroughs = RealmManager::MaxMajorRealms * RealmManager::LevelsPerRealm;
+/// The skill tables have 158 rows.
+inline constexpr std::size_t MaxLearnedSkills = 512;
+/// The gift table of a build has a handful of codes.
+inline constexpr std::size_t MaxRedeemedCodes = 64;
+inline constexpr std::size_t MaxWornPieces = EnumCount<EquipmentSlot>;
+inline constexpr std::size_t MaxAffixes = AffixSystem::MaxAffixCount;
+/// The player and each place of the formation.
+inline constexpr std::size_t MaxSkillRecords = CompanionManager::MaxFormationSize + 1;
+inline constexpr std::size_t MaxSkillsPerRecord = 4;
+/// Every attribute, and every element, once.
+inline constexpr std::size_t MaxPointEntries = EnumCount<AttributeType>;
+inline constexpr std::size_t MaxElementEntries = EnumCount<FiveElement>;
+
+} // namespace Qavo::SaveLimits

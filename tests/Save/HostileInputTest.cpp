@@ -1,0 +1,102 @@
+#include "Companion/CompanionManager.h"
+#include "Companion/CompanionPool.h"
+#include "Flow/GameInitializer.h"
+#include "Realm/RealmManager.h"
+#include "Save/SaveBridge.h"
+#include "Save/SaveFileCrypto.h"
+#include "Save/SaveJson.h"
+#include "Save/SaveLimits.h"
+#include "Save/SaveManager.h"
+#include "Save/SaveRestore.h"
+#include "Save/SaveTransferCode.h"
+#include "Skill/SkillDatabase.h"
+#include "Support/GameTest.h"
+#include "Support/HostileInputs.h"
+
+#include <gmock/gmock.h>
+
+namespace Qavo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::SizeIs;
+using testing::StartsWith;
+
+class HostileInputTest : public GameTest {
+protected:
+    /// Starts afresh on a data folder that holds `save` alone.
+    void RelaunchOn(const std::string& save) {
+        Quit();
+        for (const std::string& name : Files.List(""))
+            Files.Delete(name);
+        Files.Write("save.dat", save);
+        Start();
+        Launch();
+    }
+
+    [[nodiscard]] std::size_t SavedBytes() const { return Files.Read("save.dat").size(); }
+
+    void ExpectAFileNoLargerThanTheLargestGame() {
+        SaveManager::Get().Save();
+        EXPECT_LE(SavedBytes(), SaveLimits::LargestRealSaveBytes);
+        EXPECT_LE(CompanionManager::Get().AllCompanions().size(), SaveLimits::MaxCompanions);
+    }
+
+    void CheckSave(const HostileInput& input, const std::string& bytes) {
+        RelaunchOn(bytes);
+        EXPECT_EQ(GameInitializer::IsGameSessionActive(), input.Refusal.empty());
+        if (input.Refusal.empty()) {
+            EXPECT_THAT(Log.TakeWarnings(), ElementsAre(StartsWith("[SaveManager] save.dat holds more than")));
+            return ExpectAFileNoLargerThanTheLargestGame();
+        }
+        EXPECT_TRUE(Shows(input.Refusal));
+        EXPECT_THAT(Log.TakeErrors(), SizeIs(1));
+        EXPECT_TRUE(Files.Read("save.dat.unreadable-1") == bytes) << "the file is kept as it was";
+    }
+
+    void CheckCode(const HostileInput& input, const std::string& code) {
+        RelaunchOn(SaveFileCrypto::EncryptToBytes(SaveJson::Write({.Version = "1.1", .SaveSchemaVersion = 4})));
+        const auto [preview, previewError] = SaveTransferCode::TryPreview(code);
+        const auto [imported, error] = SaveTransferCode::TryImport(code);
+        EXPECT_EQ(previewError, input.Refusal);
+        EXPECT_EQ(error, input.Refusal);
+        if (!imported)
+            return;
+        if (!input.Dropped.empty()) {
+            EXPECT_THAT(imported->Dropped, Contains(input.Dropped));
+        }
+        EXPECT_LE(imported->Dropped.size(), SaveLimits::MaxLearnedSkills + 1);
+        ASSERT_TRUE(SaveManager::Get().ImportSaveDataReplaceCurrentSlot(imported->Data));
+        EXPECT_LE(SavedBytes(), SaveLimits::LargestRealSaveBytes);
+
+        Relaunch();
+        ASSERT_TRUE(GameInitializer::IsGameSessionActive());
+        EXPECT_THAT(Log.TakeWarnings(), ElementsAre()) << "the imported file is within every bound";
+        EXPECT_EQ(RealmManager::Get().GetCurrentRealm(), SaveRestore::PlayerPositionOf(preview->Data));
+        EXPECT_EQ(SaveBridge::Get().CurrentStageIndex, SaveRestore::StageIndexOf(preview->Data));
+        ExpectAFileNoLargerThanTheLargestGame();
+    }
+};
+
+TEST_F(HostileInputTest, EachLoadsWithinTheBoundsOfARealGameOrIsRefusedWithItsMessage) {
+    for (const HostileInput& input : HostileInputs()) {
+        SCOPED_TRACE(input.Name);
+        const std::string bytes = input.Make();
+        if (input.Kind == HostileInput::Form::SaveFile)
+            CheckSave(input, bytes);
+        else
+            CheckCode(input, bytes);
+    }
+}
+
+TEST_F(HostileInputTest, TheBoundsLeaveRoomForEverythingThatPlayMakes) {
+    EXPECT_EQ(CompanionPool::All().size(), SaveLimits::MaxCompanions);
+    EXPECT_LE(RealmManager::GetRealmAfterSuccessfulBreakthroughCount(SaveLimits::MaxBreakthroughs),
+              (RealmPosition{RealmManager::MaxMajorRealms - 1, RealmManager::LevelsPerRealm - 1}));
+    EXPECT_LE(2 * (SkillDatabase::AllActive().size() + SkillDatabase::AllPassive().size()),
+              SaveLimits::MaxLearnedSkills);
+}
+
+} // namespace
+} // namespace Qavo

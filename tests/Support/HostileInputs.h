@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Qavo {
+
+/// Saves and transfer codes made by hand to cost the game as much as possible. Each either loads, bounded to what a
+/// real game holds, or is refused with its message.
+struct HostileInput {
+    enum class Form { SaveFile, TransferCode };
+
+    std::string_view Name;
+    Form Kind;
+    /// The bytes of the save file, or the code.
+    std::string (*Make)();
+    /// What the player is told: the line of the create-character panel for a save, the reason for a code. Empty for
+    /// one that is taken.
+    std::string_view Refusal;
+    /// For a code that is taken: one of the lines about dropped entries.
+    std::string_view Dropped;
+};
+
+[[nodiscard]] std::span<const HostileInput> HostileInputs();
+
+} // namespace Qavo
