@@ -1,3 +1,5 @@
+#include "Save/SaveRestore.h"
+
 #include "Attribute/AttributeSystem.h"
 #include "Cave/CaveManager.h"
 #include "Companion/CompanionManager.h"
@@ -148,6 +150,30 @@ TEST_F(SaveRestoreTest, ARestoredPieceDrawsAsANewOneAndKeepsOnlyTheSavedAffixes)
     EXPECT_EQ(Random::GetState(), afterANewPiece);
     EXPECT_EQ(SavedItems::SerializeEquip(*piece), saved);
     EXPECT_THAT(piece->UniqueId, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+}
+
+TEST_F(SaveRestoreTest, ARestoreDrawsForTheRingThenTheCompanionsThenTheWornPiecesAndForNothingElse) {
+    Launch().StartNewGame("太上");
+    const SaveEquipment chest{.DataId = "equip_r3_s2_abcdef", .Quality = 3};
+    const SaveEquipment boots{.DataId = "equip_r2_s4_abcdef", .Quality = 5};
+    const SaveData data{.InventorySlots = {{chest.DataId, 1, chest}, {"equip_r4_s0_abcdef", 1}, {"con_005", 2}},
+                        .Companions = {{.Name = "拾荒少年", .Equipment = {{"Boots", boots}}}},
+                        .LearnedSkillIds = {"n01"},
+                        .SkillSlots = {{0, {"n01"}}},
+                        .PlayerEquipment = {{"Weapon", Sword}}};
+    const Random::State start = Random::GetState();
+    const std::pair<std::string, EquipmentQuality> pieces[] = {{chest.DataId, EquipmentQuality::Immortal},
+                                                               {"equip_r4_s0_abcdef", EquipmentQuality::Common},
+                                                               {boots.DataId, EquipmentQuality::Legendary},
+                                                               {Sword.DataId, EquipmentQuality::Treasure}};
+    for (const auto& [id, quality] : pieces)
+        std::ignore = EquipmentInstance(EquipmentDatabase::FindById(id, quality).value());
+    const Random::State afterTheNewPieces = Random::GetState();
+    Random::SetState(start);
+
+    SaveRestore::PrepareRuntimeForLoad();
+    SaveRestore::Apply(data);
+    EXPECT_EQ(Random::GetState(), afterTheNewPieces);
 }
 
 TEST_F(SaveRestoreTest, CompanionsAreMadeSound) {
