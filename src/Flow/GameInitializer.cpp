@@ -136,6 +136,7 @@ void GameInitializer::LoadGame(SaveData data) {
     SaveRestore::Apply(data);
     RedeemCodeManager::Get().RestoreFromSave(data.RedeemedCodes);
     GlobalBgmManager::Get().ApplyFromSave(data);
+    AutoSellEquipmentSettings::RestoreFromSave(data);
     // Last, because the rates depend on the stage and on everything that feeds the attribute sheet.
     CaveManager::Get().SettleOfflineRewardsIfNeeded();
 

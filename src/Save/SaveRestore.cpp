@@ -11,7 +11,6 @@
 #include "Engine/Numbers.h"
 #include "Equipment/EquipmentDatabase.h"
 #include "Equipment/EquipmentManager.h"
-#include "Inventory/AutoSellEquipmentSettings.h"
 #include "Inventory/InventoryManager.h"
 #include "Realm/RealmManager.h"
 #include "Save/SaveBridge.h"
@@ -155,7 +154,6 @@ void RestoreCompanions(const SaveData& data) {
         roster.push_back(std::move(companion));
     }
     CompanionManager::Get().AddCompanions(std::move(roster));
-    RecruitSystem::Get().SetRecruitPoints(data.RecruitPoints);
 }
 
 /// The manager refuses a slot that the player does not have and a skill that does not fit; those stay empty.
@@ -207,7 +205,7 @@ void Apply(const SaveData& data) {
     ForEachWornPiece(data.PlayerEquipment, [](auto piece, EquipmentSlot slot) {
         std::ignore = EquipmentManager::Get().Equip(std::move(piece), slot);
     });
-    AutoSellEquipmentSettings::RestoreFromSave(data);
+    RecruitSystem::Get().SetRecruitPoints(data.RecruitPoints);
 }
 
 RealmPosition PlayerPositionOf(const SaveData& data) {
