@@ -40,7 +40,7 @@ constexpr auto Fields<SaveEquipment> = std::tuple{
     Field{"Quality", &SaveEquipment::Quality},
     Field{"Affixes", &SaveEquipment::Affixes, SaveLimits::MaxAffixes},
     Field{"GemIds", &SaveEquipment::GemIds},
-    Field{"MainAttrBaseValues", &SaveEquipment::MainAttrBaseValues},
+    Field{"MainAttrBaseValues", &SaveEquipment::MainAttrBaseValues, SaveLimits::MaxMainAttributes},
     Field{"RefineCount", &SaveEquipment::RefineCount},
 };
 

@@ -12,9 +12,9 @@
 namespace Qavo::SaveLimits {
 
 /// The save of the largest game that play can reach: 1,000 pieces of eight affixes in the ring, 64 companions with
-/// the player's whole history of 185 breakthroughs, five of them and the player in full gear, and every other field
-/// filled. The game that tests/Support/LateGame.cpp builds, saved as the game saves it, measured 2,018,741 bytes;
-/// this leaves room for the longest names, every gift code and the spelling of other rolls.
+/// the player's history of all 190 breakthroughs of the ladder, five of them and the player in full gear, and every
+/// other field filled. The game that tests/Support/LateGame.cpp builds, saved as the game saves it, measured 2,031,381
+/// bytes; this leaves room for the longest names, every gift code and the spelling of other rolls.
 inline constexpr std::size_t LargestRealSaveBytes = 2'100'000;
 /// A larger file is set aside unread.
 inline constexpr std::size_t MaxSaveFileBytes = 16 * LargestRealSaveBytes;
@@ -30,6 +30,8 @@ inline constexpr std::size_t MaxLearnedSkills = 512;
 inline constexpr std::size_t MaxRedeemedCodes = 64;
 inline constexpr std::size_t MaxWornPieces = EnumCount<EquipmentSlot>;
 inline constexpr std::size_t MaxAffixes = AffixSystem::MaxAffixCount;
+/// A piece has at most three.
+inline constexpr std::size_t MaxMainAttributes = 8;
 /// The player and each place of the formation.
 inline constexpr std::size_t MaxSkillRecords = CompanionManager::MaxFormationSize + 1;
 inline constexpr std::size_t MaxSkillsPerRecord = 4;

@@ -35,9 +35,12 @@ constexpr auto Fields<TransferAffix> = std::tuple{
 
 template <>
 constexpr auto Fields<TransferEquip> = std::tuple{
-    Field{"Id", &TransferEquip::Id}, Field{"EL", &TransferEquip::EL},
-    Field{"Q", &TransferEquip::Q},   Field{"RC", &TransferEquip::RC},
-    Field{"MA", &TransferEquip::MA}, Field{"Af", &TransferEquip::Af, SaveLimits::MaxAffixes},
+    Field{"Id", &TransferEquip::Id},
+    Field{"EL", &TransferEquip::EL},
+    Field{"Q", &TransferEquip::Q},
+    Field{"RC", &TransferEquip::RC},
+    Field{"MA", &TransferEquip::MA, SaveLimits::MaxMainAttributes},
+    Field{"Af", &TransferEquip::Af, SaveLimits::MaxAffixes},
     Field{"G", &TransferEquip::G},
 };
 

@@ -1,5 +1,6 @@
 #include "Companion/CompanionManager.h"
 #include "Companion/CompanionPool.h"
+#include "Core/BuildSettings.h"
 #include "Flow/GameInitializer.h"
 #include "Realm/RealmManager.h"
 #include "Save/SaveBridge.h"
@@ -96,6 +97,11 @@ TEST_F(HostileInputTest, TheBoundsLeaveRoomForEverythingThatPlayMakes) {
               (RealmPosition{RealmManager::MaxMajorRealms - 1, RealmManager::LevelsPerRealm - 1}));
     EXPECT_LE(2 * (SkillDatabase::AllActive().size() + SkillDatabase::AllPassive().size()),
               SaveLimits::MaxLearnedSkills);
+    // The table of gift codes is a setting of the build, so a build may have more than this one's.
+    std::size_t gifts = 0;
+    for (std::size_t at = 0; (at = BuildSettings::RedeemTable.find("<Gift ", at)) != std::string_view::npos; ++at)
+        ++gifts;
+    EXPECT_LE(4 * gifts, SaveLimits::MaxRedeemedCodes);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Save/Crypto.h"
 #include "Save/SaveFileCrypto.h"
 #include "Save/SaveJson.h"
+#include "Save/SaveLimits.h"
 #include "Support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,18 @@ TEST(SaveJson, WritesTheKeysAndValuesOfAHandWrittenSaveInTheirOrder) {
 }
 
 TEST(SaveJson, FloatsOfEveryMagnitudeReadBackExactly) {
-    // In several records, since no list of a save is this long.
+    // In the pieces of several rings, since no list of a save is this long.
     constexpr std::uint32_t Step = 104'729;
     constexpr std::uint32_t Infinity = 0x7F80'0000;
-    for (std::uint32_t first = 1; first < Infinity; first += 4000 * Step) {
-        SaveEquipment piece;
-        for (std::uint32_t bits = first; bits < std::min(Infinity, first + 4000 * Step); bits += Step)
-            piece.MainAttrBaseValues.push_back(std::bit_cast<float>(bits));
-        const SaveData data{.LingBi = std::numeric_limits<std::int64_t>::max(), .PlayerEquipment = {{"Weapon", piece}}};
+    constexpr std::uint32_t PerRing = 4000;
+    for (std::uint32_t first = 1; first < Infinity; first += PerRing * Step) {
+        SaveData data{.LingBi = std::numeric_limits<std::int64_t>::max()};
+        for (std::uint32_t bits = first; bits < std::min(Infinity, first + PerRing * Step); bits += Step) {
+            if (data.InventorySlots.empty() ||
+                data.InventorySlots.back().EquipInstance->MainAttrBaseValues.size() == SaveLimits::MaxMainAttributes)
+                data.InventorySlots.push_back({.ItemId = "equip_r1_s3", .Count = 1, .EquipInstance = SaveEquipment{}});
+            data.InventorySlots.back().EquipInstance->MainAttrBaseValues.push_back(std::bit_cast<float>(bits));
+        }
         EXPECT_EQ(SaveJson::Read(SaveJson::Write(data)), data);
     }
 }

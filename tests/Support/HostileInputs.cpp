@@ -75,6 +75,8 @@ const HostileInput Inputs[] = {
          return SaveOf(R"("PlayerEquipment":[{"SlotName":"Weapon","Equip":{"DataId":"equip_r1_s3","Affixes":)" +
                        ListOf(250'000, [](std::size_t) { return R"({"AffixName":"暴击率","Value":0.01})"; }) + "}}]");
      }},
+    {"a companion's name of a megabyte", HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("Companions":[{"Name":")" + std::string(1'000'000, 'a') + R"("}])"); }, Unreadable},
     {"a field of the wrong type", HostileInput::Form::SaveFile, [] { return SaveOf(R"("LingBi":"many")"); },
      Unreadable},
     {"a number too large for any type", HostileInput::Form::SaveFile, [] { return SaveOf(R"("LingBi":1e400)"); },
@@ -107,6 +109,17 @@ const HostileInput Inputs[] = {
                        ListOf(120'000, [](std::size_t) { return R"({"N":"暴击率","V":0.01})"; }) + "}}]");
      },
      "", "装备词条超过 8 条，多出的已丢弃"},
+    {"a ring of pieces with 240,000 main values", HostileInput::Form::TransferCode,
+     [] {
+         return CodeOf(R"("InvCap":1000,"Inv":)" + ListOf(240, [](std::size_t i) {
+                           return fmt::format(
+                               R"({{"I":{},"Id":"equip_r1_s3","N":1,"Eq":{{"Id":"equip_r1_s3","MA":{}}}}})", i,
+                               ListOf(1'000, [](std::size_t) { return "1.5"; }));
+                       }));
+     },
+     "", "其余超出上限的记录已丢弃"},
+    {"a name of four megabytes", HostileInput::Form::TransferCode,
+     [] { return CodeOf(R"("Name":")" + std::string(4'000'000, 'a') + '"'); }, "迁移码内容损坏（JSON 反序列化失败）"},
     {"a stage and a realm beyond the ladder", HostileInput::Form::TransferCode,
      [] { return CodeOf(R"("MI":99,"ML":-3,"Stage":2147483647,"BH":[{"A":-1,"B":77}])"); }},
     {"a million ring slots", HostileInput::Form::TransferCode,

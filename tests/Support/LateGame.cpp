@@ -16,6 +16,7 @@
 #include "Flow/RedeemCodeManager.h"
 #include "Inventory/AutoSellEquipmentSettings.h"
 #include "Inventory/InventoryManager.h"
+#include "Realm/Breakthrough.h"
 #include "Realm/RealmManager.h"
 #include "Save/SaveBridge.h"
 #include "Save/SaveData.h"
@@ -28,7 +29,6 @@
 namespace Qavo {
 namespace {
 
-constexpr int Breakthroughs = 185;
 constexpr int AffixesPerPiece = 8;
 
 void Require(bool succeeded) {
@@ -49,11 +49,11 @@ std::shared_ptr<EquipmentInstance> MakePiece(EquipmentSlot slot) {
     return piece;
 }
 
+/// Every step of the ladder, from the mortal realm to its top.
 std::vector<RealmPosition> FullHistory() {
     std::vector<RealmPosition> history;
-    history.reserve(Breakthroughs);
-    for (int successes = 0; successes < Breakthroughs; ++successes)
-        history.push_back(RealmManager::GetRealmAfterSuccessfulBreakthroughCount(successes));
+    for (RealmPosition from; !Breakthrough::IsAtTop(from); from = Breakthrough::NextPosition(from))
+        history.push_back(from);
     return history;
 }
 
