@@ -16,6 +16,25 @@ namespace {
 constexpr FixedGrid::Defaults GridDefaults{.CellSize = {220, 88}, .UsableWidth = 584};
 constexpr Color RequirementColor{0.55f, 0.62f, 0.72f};
 
+/// With nothing worn and nothing to choose, the row of the worn piece has nothing to say, and its room goes to the
+/// words for having nothing.
+void LeaveOnlyTheHint(SceneObject& picker) {
+    SceneObject* const row = picker.Find("Panel/RowGround");
+    SetShown(row, false);
+    SetShown(picker.Find("Panel/Prompt"), false);
+    if (!row)
+        return;
+    const LayoutRect& rowRect = row->Rect();
+    for (const char* const listPart : {"Panel/ListGround", "Panel/EmptyHint"}) {
+        SceneObject* const part = picker.Find(listPart);
+        if (!part || part->Rect().AnchorMax.Y != rowRect.AnchorMax.Y)
+            continue;
+        LayoutRect rect = part->Rect();
+        rect.SetOffsets(rect.OffsetMin(), {rect.OffsetMax().X, rowRect.OffsetMax().Y});
+        part->SetRect(rect);
+    }
+}
+
 } // namespace
 
 void EquipmentPanelUI::ClosePopup() {
@@ -36,10 +55,8 @@ void EquipmentPanelUI::ShowEquipPopup(EquipmentSlot slot, std::vector<Entry> ent
     SetOnClick(_popup->CloseButton, *this, [this] { ClosePopup(); });
 
     const Piece worn = GetEquipped(slot);
-    // With nothing worn and nothing to choose, the row of the worn piece has nothing to say.
-    const bool isBare = !worn && entries.empty();
-    for (const char* const rowPart : {"Panel/RowGround", "Panel/Prompt"})
-        SetShown(_popup.Root->Find(rowPart), !isBare);
+    if (!worn && entries.empty())
+        LeaveOnlyTheHint(*_popup.Root);
     SetShown(_popup->CurrentRow, worn != nullptr);
     if (worn)
         ShowCurrentRow(worn);

@@ -23,6 +23,31 @@ void PutOnBand(const Text& label, std::string_view spriteName, Vec2 padding, con
         band.Add<Image>().SetSprite(std::move(sprite)).SetColor(tint);
 }
 
+/// Lifts the earlier messages of the same kind that the newest would cover, each clear of the one below it, so that
+/// every message stays legible for its whole time.
+void MakeRoomAbove(const SceneObject& newest) {
+    constexpr float Gap = 6;
+    const SceneObject& parent = *newest.Parent();
+    const SceneObject* below = &newest;
+    for (int i = parent.ChildCount() - 1; i >= 0; --i) {
+        SceneObject& earlier = parent.Child(i);
+        FloatFadeRunner* const runner = earlier.Get<FloatFadeRunner>();
+        if (&earlier == &newest || earlier.Name() != newest.Name() || !runner)
+            continue;
+        const SceneObject* const lowerBand = below->Find("Band");
+        const SceneObject* const band = earlier.Find("Band");
+        if (!lowerBand || !band)
+            break;
+        const float overlap = lowerBand->WorldPlacement().Bounds().Max.Y + Gap - band->WorldPlacement().Bounds().Min.Y;
+        if (overlap > 0) {
+            const Vec2 anchored = earlier.Rect().AnchoredPosition;
+            earlier.SetWorldPosition(earlier.WorldPosition() + Vec2{0, overlap});
+            runner->Lift(earlier.Rect().AnchoredPosition.Y - anchored.Y);
+        }
+        below = &earlier;
+    }
+}
+
 } // namespace
 
 Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& color, const FloatTipStyle& style) {
@@ -32,6 +57,7 @@ Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& colo
     if (style.IsMessage) {
         tip.Add<Canvas>().SetSortingOrder(SortingOrders::Message);
         PutOnBand(label, "Toast", BandPadding);
+        MakeRoomAbove(tip);
     } else {
         label.SetOutline(3);
     }
@@ -47,6 +73,10 @@ void FloatFadeRunner::StartFloat(const FloatTipStyle& style) {
     StartRoutine(FloatUpAndFade(style.Seconds, style.Rise, style.FadeFrom));
 }
 
+void FloatFadeRunner::Lift(float height) {
+    _lift += height;
+}
+
 Routine FloatFadeRunner::FloatUpAndFade(float seconds, float rise, float fadeFrom) {
     CanvasGroup& group = Owner().GetOrAdd<CanvasGroup>();
     const Vec2 start = Owner().Rect().AnchoredPosition;
@@ -54,7 +84,7 @@ Routine FloatFadeRunner::FloatUpAndFade(float seconds, float rise, float fadeFro
     while (elapsed < seconds) {
         elapsed += Time::Delta();
         const float progress = Clamp01(elapsed / seconds);
-        Owner().SetAnchoredPosition(start + Vec2{0, rise * progress});
+        Owner().SetAnchoredPosition(start + Vec2{0, rise * progress + _lift});
         if (progress > fadeFrom)
             group.SetAlpha(1 - (progress - fadeFrom) / (1 - fadeFrom));
         co_await NextFrame();

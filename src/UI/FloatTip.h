@@ -26,7 +26,8 @@ struct FloatTipStyle {
 };
 
 /// Shows a text that takes no taps and that rises, fades and destroys itself in game time. Returns its label, which is
-/// the child "Text" of the object that the style names.
+/// the child "Text" of the object that the style names. The earlier messages of that name under the same parent rise
+/// clear of a new one.
 Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& color, const FloatTipStyle& style);
 
 /// Lays a dark plate, edged in the label's colour, under a bare tip that passes over other text.
@@ -36,9 +37,13 @@ void PutOnPlate(Text& label);
 class FloatFadeRunner final : public Component {
 public:
     void StartFloat(const FloatTipStyle& style);
+    /// Raises the path that the object follows.
+    void Lift(float height);
 
 private:
     Routine FloatUpAndFade(float seconds, float rise, float fadeFrom);
+
+    float _lift = 0;
 };
 
 } // namespace Qavo

@@ -74,6 +74,9 @@ TEST_F(EquipmentScreensTest, WearsSwapsAndTakesOffForThePlayerAndForACompanion) 
         Tap("EquipSlot_3");
         EXPECT_EQ(TextOf("EmptyHint"), "纳戒中没有该类型装备");
         EXPECT_FALSE(Shows("尚未穿戴"));
+        const float gap = Find("EquipmentPickerPanel/Panel/Title")->WorldPlacement().Bounds().Min.Y -
+                          Find("EquipmentPickerPanel/Panel/EmptyHint")->WorldPlacement().Bounds().Max.Y;
+        EXPECT_LT(gap, 60) << "the words take the room of the worn piece's row";
         Tap("EquipmentPickerPanel/Panel/Close");
 
         const Piece first = Put(1, MakePiece(Weapon));
@@ -261,8 +264,9 @@ TEST_F(EquipmentScreensTest, WarnsWhenAllAffixesAreLockedAndWhenTheUsesAreSpent)
 
 TEST_F(EquipmentScreensTest, EveryPopupHasRoomForTheLateGame) {
     BuildLateGame();
+    // Every kind but the worn piece's other one, whose longest figures are the gems' longest lines.
     for (int i = 0; i < 49; ++i)
-        PutGem(i, GemDatabase::All()[4 + i % 24].Id);
+        PutGem(i, GemDatabase::All()[4 + i % 28].Id);
     Put(50, ItemDatabase::RefineStone, 999);
     Tap("EquipSlot_2");
     ExpectRoomForEveryText("EquipmentPickerPanel");
@@ -274,7 +278,7 @@ TEST_F(EquipmentScreensTest, EveryPopupHasRoomForTheLateGame) {
     ExpectRoomForEveryText("EquipmentTooltipPanel");
 
     std::ignore = Log.TakeWarnings();
-    Tap("SocketRow0");
+    Tap("SocketRow2");
     ExpectRoomForEveryText("EquipmentGemPickerPanel");
     EXPECT_EQ(Log.TakeWarnings(), Texts{"[EquipmentTooltip] 可用宝石种类超过预制体格子数 48，仅显示前 48 种。"});
     Tap("EquipmentGemPickerPanel/Panel/Close");

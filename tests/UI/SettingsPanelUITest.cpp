@@ -102,6 +102,16 @@ TEST_F(SettingsPanelUITest, ExportReportsSuccessOnlyWhenTheCodeIsOnTheClipboard)
                            std::to_string(code.size()) + "B），请尽快粘贴保存");
     EXPECT_EQ(SaveTransferCode::TryImport(code).Value.value().Data.XianYuan, 77);
     EXPECT_TRUE(Shows("导出失败：无法写入剪贴板")) << "each toast lives out its own time";
+    for (const int frames : {0, 60}) {
+        RunFrames(frames);
+        std::vector<Box> bands;
+        const SceneObject& panel = *Find("SettingsPanel");
+        for (int i = 0; i < panel.ChildCount(); ++i)
+            if (panel.Child(i).Name() == "RedeemToast")
+                bands.push_back(panel.Child(i).Find("Band")->WorldPlacement().Bounds());
+        ASSERT_EQ(bands.size(), 2u);
+        EXPECT_GT(bands[0].Min.Y, bands[1].Max.Y) << "the earlier toast rises clear of the later one";
+    }
 
     SaveManager::Get().DeleteSave();
     Tap("ExportSaveCodeButton");
