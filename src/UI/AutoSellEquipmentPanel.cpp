@@ -20,6 +20,8 @@ namespace {
 
 using Refs = AutoSellEquipmentPanelRefs;
 
+constexpr LayoutRect CentredPanel{.AnchorMin = {0.5f, 0.5f}, .AnchorMax = {0.5f, 0.5f}, .SizeDelta = {908, 1460}};
+
 struct Shown {
     Handle<SceneObject> Root;
 };
@@ -54,8 +56,8 @@ Toggle& BuildRow(SceneObject& panel, EquipmentQuality quality) {
 
 SceneObject& BuildRuntimeRoot(SceneObject& mount) {
     SceneObject& root = UiBuild::Ground(mount, "AutoSellEquipmentPanel", {.OfScreen = true}, Palette::Scrim).Owner();
-    SceneObject& panel =
-        UiBuild::Ground(root, "Panel", Anchors(0.08f, 0.12f, 0.92f, 0.88f), {0.06f, 0.07f, 0.1f, 0.98f}).Owner();
+    // As large as on the reference screen, whatever the window's shape.
+    SceneObject& panel = UiBuild::Ground(root, "Panel", CentredPanel, {0.06f, 0.07f, 0.1f, 0.98f}).Owner();
     UiBuild::Label(panel, "Title", Anchors(0.05f, 0.86f, 0.95f, 0.98f), "自动出售装备", 44, {0.9f, 0.75f, 0.4f});
     UiBuild::Label(panel, "Hint", Anchors(0.06f, 0.76f, 0.94f, 0.85f),
                    "勾选：获得该品质装备时自动出售（需开启战斗区「自动出售」开关）", 22, {0.7f, 0.72f, 0.75f})

@@ -23,6 +23,10 @@ constexpr float RewardLinePitch = 0.06f;
 constexpr float DropLineOffset = 0.18f;
 
 constexpr int VictorySeconds = 3;
+/// The victory's shade leaves the challenge buttons below it and a strip of the field above it in view.
+constexpr float ShadeAboveButtons = 104;
+constexpr float ShadeBelowTop = 15;
+constexpr Vec2 VictoryPanelSize{972, 560};
 
 std::int64_t GrantedCultivation(const StageReward& reward) {
     return RoundToInt64(RealmManager::GetGrantedCultivationFromBase(static_cast<float>(reward.XiuWei)));
@@ -66,7 +70,14 @@ void BattleAreaUI::ShowVictoryPopup(const StageData& stage) {
     Destroy(_victoryPopup);
     const std::optional<BossDrop> drop = std::exchange(_lastBossDropEquip, {});
     // It comes unasked, every few seconds under automatic challenge, so it stays below whatever the player has opened.
-    _victoryPopup = &UiBuild::Ground(Owner(), "VictoryPopup", Anchors(0, 0.14f, 1, 0.98f), {0, 0, 0, 0.85f}).Owner();
+    // The battle's band of the screen from edge to edge, so that a wide window's backdrop is shaded with the field: the
+    // content column, and the battle with it, holds the screen's whole height.
+    LayoutRect shade = Owner().Rect();
+    shade.OfScreen = true;
+    shade.AnchorMin.X = 0;
+    shade.AnchorMax.X = 1;
+    shade.SetOffsets({0, shade.OffsetMin().Y + ShadeAboveButtons}, {0, shade.OffsetMax().Y - ShadeBelowTop});
+    _victoryPopup = &UiBuild::Ground(Owner(), "VictoryPopup", shade, {0, 0, 0, 0.85f}).Owner();
 
     const auto panel = OpenTemplate(UiPrefabPaths::VictoryPopupPanel, *_victoryPopup,
                                     UiPrefabHierarchyBind::TryCompleteVictoryPopupRefs);
@@ -75,9 +86,8 @@ void BattleAreaUI::ShowVictoryPopup(const StageData& stage) {
         return Log::Error("[BattleAreaUI] 缺少 VictoryPopupPanel 预制体或 VictoryPopupRefs。" +
                           MissingTemplateHint(UiPrefabPaths::VictoryPopupPanel));
     }
-    // As high as on the reference screen: a taller battle leaves more of the fight in view around it.
-    constexpr float PanelHeight = 560;
-    panel.Root->SetRect({.AnchorMin = {0.05f, 0.5f}, .AnchorMax = {0.95f, 0.5f}, .SizeDelta = {0, PanelHeight}});
+    // As large as on the reference screen: a taller or wider battle leaves more of the fight in view around it.
+    panel.Root->SetRect({.AnchorMin = {0.5f, 0.5f}, .AnchorMax = {0.5f, 0.5f}, .SizeDelta = VictoryPanelSize});
     SetText(panel->TitleText, "通 关 成 功");
     SetText(panel->LingBiLine, fmt::format("灵币  +{}", stage.BossReward.LingShi));
     SetText(panel->XiuWeiLine, fmt::format("修为  +{}", GrantedCultivation(stage.BossReward)));

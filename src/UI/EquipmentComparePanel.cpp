@@ -20,6 +20,7 @@ constexpr float CompareFontSizeTitle = 50;
 constexpr float CompareFontSizeHeader = 35;
 constexpr float CompareFontSizeBody = 25;
 constexpr float CompareFontSizeButton = 60;
+constexpr LayoutRect CentredPanel{.AnchorMin = {0.5f, 0.5f}, .AnchorMax = {0.5f, 0.5f}, .SizeDelta = {994, 1690}};
 
 constexpr float BodyInset = 8;
 constexpr float BodyFootroom = 12;
@@ -53,8 +54,8 @@ void BuildColumn(SceneObject& panel, std::string name, float xMin, float xMax) {
 SceneObject& BuildRuntimeRoot(SceneObject& mount) {
     SceneObject& root = UiBuild::Ground(mount, "EquipmentComparePanel", {.OfScreen = true}, Palette::Scrim).Owner();
     UiModalCanvas::ApplyModalSorting(root);
-    SceneObject& panel =
-        UiBuild::Ground(root, "Panel", Anchors(0.04f, 0.06f, 0.96f, 0.94f), {0.05f, 0.05f, 0.09f, 0.98f}).Owner();
+    // As large as on the reference screen, whatever the window's shape.
+    SceneObject& panel = UiBuild::Ground(root, "Panel", CentredPanel, {0.05f, 0.05f, 0.09f, 0.98f}).Owner();
     UiBuild::Label(panel, "Title", Anchors(0.08f, 0.9f, 0.92f, 0.99f), "", CompareFontSizeTitle, {0.9f, 0.75f, 0.45f});
     BuildColumn(panel, "Left", 0.02f, 0.48f);
     BuildColumn(panel, "Right", 0.52f, 0.98f);

@@ -2,6 +2,7 @@
 #include "Combat/DamageDisplayArgs.h"
 #include "Enemy/StageCalculator.h"
 #include "Engine/Numbers.h"
+#include "Engine/Scene.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/Toggle.h"
 #include "Equipment/EquipmentData.h"
@@ -217,6 +218,27 @@ TEST_F(BattleAreaUITest, AVictoryTakesNoTapsFromAnOpenDialog) {
     WinTheFight();
     ASSERT_TRUE(Find("VictoryPopup"));
     EXPECT_EQ(reachable(), before);
+}
+
+TEST_F(BattleAreaUITest, TheVictoryShadesTheBattleFromEdgeToEdgeAroundAPanelOfTheReferenceSize) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, {600, 1400}, {1200, 1600}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        SetWindowSize(width, height);
+        Combat().ChallengeBoss();
+        WinTheFight();
+        ASSERT_TRUE(Find("VictoryPopup"));
+        const Box shade = Find("VictoryPopup")->WorldPlacement().Bounds();
+        const Box panel = Find("VictoryPopupPanel")->WorldPlacement().Bounds();
+        EXPECT_EQ(shade.Min.X, 0);
+        EXPECT_EQ(shade.Max.X, Scene::Current().ScreenSize().X);
+        EXPECT_GT(shade.Min.Y, Find("ChallengeBtn")->WorldPlacement().Bounds().Max.Y);
+        EXPECT_LT(shade.Max.Y, Find("BattleArea")->WorldPlacement().Bounds().Max.Y);
+        EXPECT_NEAR(panel.Size().X, 972, 0.01f);
+        EXPECT_NEAR(panel.Size().Y, 560, 0.01f);
+        EXPECT_NEAR(panel.Center().X, shade.Center().X, 0.01f);
+        EXPECT_NEAR(panel.Center().Y, shade.Center().Y, 0.01f);
+        Wait(3.5);
+    }
 }
 
 TEST_F(BattleAreaUITest, TheSwitchesActAtOnceAndAutoSellSurvivesARestart) {

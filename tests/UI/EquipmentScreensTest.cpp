@@ -289,13 +289,17 @@ TEST_F(EquipmentScreensTest, EveryPopupHasRoomForTheLateGame) {
     ExpectRoomForEveryText("EquipmentRefineConfirmPopup");
 }
 
-TEST_F(EquipmentScreensTest, TheComparisonWorksWithoutItsTemplate) {
+TEST_F(EquipmentScreensTest, TheComparisonWorksWithoutItsTemplateAndKeepsItsSizeOnAWideWindow) {
     Assets.Delete("UI/Prefabs/EquipmentComparePanel.xml");
+    SetWindowSize(1200, 1600);
     Wear(MakePiece(Weapon));
     const Piece chosen = Put(0, MakePiece(Weapon));
     Tap("EquipSlot_3");
     Tap("EquipmentPickerCell_0");
     EXPECT_EQ(TextOf("Right/Header"), "所选装备\n伊始剑\n[凡品] 武器");
+    const Vec2 size = Find("EquipmentComparePanel/Panel")->WorldPlacement().Bounds().Size();
+    EXPECT_NEAR(size.X, 994, 0.01f);
+    EXPECT_NEAR(size.Y, 1690, 0.01f);
     Tap("BtnReplace");
     EXPECT_EQ(WornWeapon(), chosen);
 }
