@@ -39,8 +39,11 @@ rehearse() {
     drive "wait 2" controls "${steps[@]}" | tac >"$work/controls"
 }
 
-# save_shows PATTERN COMMAND...
-save_shows() { grep -qP "$1" <(drive "wait 2" "${@:2}" texts); }
+# save_shows PATTERN COMMAND...: the driver is let finish, so that the next one does not take its folder from under it.
+save_shows() {
+    drive "wait 2" "${@:2}" texts >"$work/texts"
+    grep -qP "$1" "$work/texts"
+}
 has_window() { window=$(xdotool search --onlyvisible --name '^QAVO$'); }
 has_quit() { ! kill -0 "$game" 2>/dev/null; }
 is_audible() { [[ -f $work/sound && $(tr -d '\0' <"$work/sound" | wc -c) -gt 0 ]]; }
