@@ -66,7 +66,8 @@ bool RecruitSystem::Exchange(const CompanionTemplate& wanted) {
 }
 
 const CompanionTemplate* RecruitSystem::PickOfRarity(std::span<const CompanionTemplate> pool, CompanionRarity rarity) {
-    const auto [first, end] = std::ranges::equal_range(pool, rarity, {}, &CompanionTemplate::Rarity);
+    const auto first = std::ranges::lower_bound(pool, rarity, {}, &CompanionTemplate::Rarity);
+    const auto end = std::ranges::upper_bound(pool, rarity, {}, &CompanionTemplate::Rarity);
     if (first == end)
         return &pool.front();
     return &first[Random::Range(0, static_cast<int>(end - first))];
