@@ -112,6 +112,15 @@ TEST_F(SettingsPanelUITest, ExportReportsSuccessOnlyWhenTheCodeIsOnTheClipboard)
         ASSERT_EQ(bands.size(), 2u);
         EXPECT_GT(bands[0].Min.Y, bands[1].Max.Y) << "the earlier toast rises clear of the later one";
     }
+    for (int taps = 0; taps < 20; ++taps)
+        Tap("ExportSaveCodeButton");
+    Clipboard.Content.clear();
+    const SceneObject& panel = *Find("SettingsPanel");
+    for (int i = 0; i < panel.ChildCount(); ++i)
+        if (const SceneObject& toast = panel.Child(i); toast.Name() == "RedeemToast" && !toast.IsDestroyed()) {
+            EXPECT_LE(toast.WorldPlacement().Bounds().Max.Y, Scene::Current().ScreenSize().Y)
+                << "the oldest of a pile of toasts gives way at the top of the screen";
+        }
 
     SaveManager::Get().DeleteSave();
     Tap("ExportSaveCodeButton");
