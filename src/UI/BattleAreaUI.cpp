@@ -42,6 +42,9 @@ void BattleAreaUI::SubscribeToCombat() {
 }
 
 void BattleAreaUI::OnUpdate() {
+    // A lunge glides between the places that the cards had when it set out.
+    if (const Box area = Owner().WorldPlacement().Bounds(); std::exchange(_laidOutIn, area) != area)
+        ResetAllSlotPositions();
     if (CombatManager::Get().CurrentState() == BattleState::Idle)
         return;
     _battleSlotPollTimer += Time::Delta();

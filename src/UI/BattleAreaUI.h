@@ -66,6 +66,8 @@ private:
     BattleSide _enemySide{"EnemySide", "EnemySlot_", UiPrefabPaths::EnemySlot};
     /// A lunging card lies here, above all the others.
     Handle<SceneObject> _attackAnimLayer;
+    /// Where the area lay in the last frame: a new layout sends every lunging card home.
+    Box _laidOutIn;
     Handle<SceneObject> _victoryPopup;
     std::optional<BossDrop> _lastBossDropEquip;
     bool _battleSlotsDirty = true;

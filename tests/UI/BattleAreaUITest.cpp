@@ -144,7 +144,7 @@ TEST_F(BattleAreaUITest, OverlappingLungesComeHomeInTheirOrder) {
     EXPECT_EQ(Cards("EnemySide"), home);
 }
 
-TEST_F(BattleAreaUITest, AFightThatEndsOrRestartsInMidLungeLeavesNothingBehind) {
+TEST_F(BattleAreaUITest, AFightThatEndsOrRestartsOrAResizeInMidLungeLeavesNothingBehind) {
     BuildParty(TypicalParty({10, 5}));
     Face(5);
     const auto home = Cards("PlayerSide");
@@ -163,6 +163,13 @@ TEST_F(BattleAreaUITest, AFightThatEndsOrRestartsInMidLungeLeavesNothingBehind) 
     Wait(1.3);
     EXPECT_EQ(Cards("PlayerSide"), home);
     EXPECT_FALSE(Find("BattleArea")->FindDescendant("DmgPopup"));
+
+    Show(Ally(3), Enemy(1), {.FinalDamage = 1});
+    RunFrames(4);
+    SetWindowSize(600, 1400);
+    RunFrame();
+    EXPECT_EQ(Lunges(), 0) << "the card does not fly on to where the cards were";
+    EXPECT_EQ(Cards("PlayerSide"), home);
 }
 
 TEST_F(BattleAreaUITest, AfterAWonFightTheFallenLeaveAndTheNextIsCountedDown) {
