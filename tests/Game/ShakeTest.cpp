@@ -3,6 +3,7 @@
 #include "Companion/CompanionManager.h"
 #include "Companion/RecruitSystem.h"
 #include "Core/EconomyManager.h"
+#include "Engine/Scene.h"
 #include "Flow/GameInitializer.h"
 #include "Flow/MainScene.h"
 #include "Inventory/InventoryManager.h"
@@ -14,9 +15,12 @@
 #include "Support/GameTest.h"
 #include "Support/LateGame.h"
 #include "Support/RandomPlayer.h"
+#include "Support/ScreenFaults.h"
 #include "Support/ScreenRoutes.h"
 #include "Support/Shorthand.h"
 #include "Support/TemplateWatch.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
@@ -51,13 +55,28 @@ std::string Progress() {
     return SaveJson::Write(WithoutTimes(SaveManager::Get().BuildCurrentSaveData()));
 }
 
-/// Random play through the real screens. QAVO_SEED and QAVO_SHAKE_ACTIONS give it another seed and length.
+/// The window of QAVO_SHAKE_SIZE, such as 600x1400, or a small one of the reference shape.
+std::pair<int, int> WindowSizeFromEnvironment() {
+    const char* const text = std::getenv("QAVO_SHAKE_SIZE");
+    if (!text)
+        return {135, 240};
+    const std::vector<std::string_view> sides = Split(text, 'x');
+    if (sides.size() != 2)
+        throw std::invalid_argument("QAVO_SHAKE_SIZE is not WIDTHxHEIGHT");
+    return {ParseInt(sides[0]).value(), ParseInt(sides[1]).value()};
+}
+
+/// Random play through the real screens. QAVO_SEED, QAVO_SHAKE_ACTIONS and QAVO_SHAKE_SIZE give it another seed, length
+/// and window; QAVO_SHAKE_RESIZES=1 turns the window as it plays in every case.
 class ShakeTest : public GameTest {
 protected:
     void SetUp() override {
         Seed = NumberFromEnvironment("QAVO_SEED", 1);
         _player.emplace(static_cast<GameDriver&>(*this), Seed);
-        SetWindowSize(135, 240);
+        const auto [width, height] = WindowSizeFromEnvironment();
+        SetWindowSize(width, height);
+        if (NumberFromEnvironment("QAVO_SHAKE_RESIZES", 0) != 0)
+            AllowResizes();
         Begin();
     }
 
@@ -68,6 +87,7 @@ protected:
             try {
                 latest.push_back(Act());
                 CheckBalances();
+                CheckTheScreenHoldsEverything();
                 for (const std::string& error : Log.TakeErrors())
                     throw std::runtime_error("logged " + error);
             } catch (const std::exception& fault) {
@@ -81,6 +101,9 @@ protected:
         EXPECT_GE(_templates.ShownCount(), 15u) << "The play did not get far";
         Restart(0);
     }
+
+    /// The player also turns the window as it plays.
+    void AllowResizes() { _player->AllowResizes(); }
 
     void Restart(double secondsAway) {
         const bool hasGame = GameInitializer::IsGameSessionActive();
@@ -106,6 +129,15 @@ private:
         RunFrame(0);
     }
 
+    /// Also just after a resize, and while messages pile up. What lies under a popup is rightly out of reach, so only
+    /// what leaves the screen counts here.
+    void CheckTheScreenHoldsEverything() {
+        std::vector<std::string> faults = FindScreenFaults(Scene::Current().Top());
+        std::erase_if(faults, [](const std::string& fault) { return !Contains(fault, " leaves the screen"); });
+        if (const Vec2 size = Scene::Current().ScreenSize(); !faults.empty())
+            throw std::runtime_error(fmt::format("at {:.0f}x{:.0f}: {}", size.X, size.Y, Join(faults, "; ")));
+    }
+
     std::string Act() {
         const std::size_t roll = _player->Below(1000);
         if (roll < 2 || App().IsQuitRequested()) {
@@ -128,6 +160,11 @@ private:
 
 TEST_F(ShakeTest, FromANewGame) {
     Shake(600);
+}
+
+TEST_F(ShakeTest, WhileTheWindowChangesShape) {
+    AllowResizes();
+    Shake(400);
 }
 
 TEST_F(ShakeTest, FromALateGameWithAFullRing) {

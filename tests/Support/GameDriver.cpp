@@ -53,7 +53,9 @@ void GameDriver::BreakTemplate(const std::string& name, bool isMissing) {
     Relaunch();
 }
 
+// As the window does, so that a run started after a resize has the window's shape too.
 void GameDriver::RunFrame(double seconds) {
+    FollowWindowSize();
     TestWorld::RunFrame(seconds);
     if (_drawsFrames)
         Display().Draw();

@@ -58,6 +58,8 @@ std::string RandomPlayer::Act() {
     };
     if (Input::Get().Focused() && Below(4) > 0)
         return Type();
+    if (_resizes && Below(40) == 0)
+        return Resize();
     std::size_t roll = Below(1000);
     for (const auto& [perMille, action] : Habits) {
         if (roll < perMille)
@@ -105,13 +107,16 @@ std::string RandomPlayer::HoldControl() {
 std::string RandomPlayer::Drag() {
     const Vec2 from = PointOf(WholeScreen());
     const Vec2 to = PointOf(WholeScreen().Grown(300));
+    std::string done = fmt::format("drag {} {}", Describe(from), Describe(to));
     Press(from);
     for (const float share : {0.3f, 0.6f, 1.f}) {
+        if (_resizes && Below(10) == 0)
+            done += " through a " + Resize();
         Input::Get().PointerMove(from + (to - from) * share);
         _game.RunFrame();
     }
     Input::Get().PointerUp(to);
-    return fmt::format("drag {} {}", Describe(from), Describe(to));
+    return done;
 }
 
 std::string RandomPlayer::TurnWheel() {
@@ -155,6 +160,15 @@ std::string RandomPlayer::Pause() {
     _game.Background(seconds);
     _game.RunFrame();
     return fmt::format("background {}", seconds);
+}
+
+std::string RandomPlayer::Resize() {
+    const int width = 300 + static_cast<int>(Below(301));
+    // From 4 to 7 pixels down for each 3 across: from 3:4 to 9:21.
+    const int height = width * static_cast<int>(400 + Below(301)) / 300;
+    _game.SetWindowSize(width, height);
+    _game.RunFrame();
+    return fmt::format("resize to {}x{}", width, height);
 }
 
 void RandomPlayer::Press(Vec2 point) {

@@ -15,6 +15,8 @@ public:
 
     /// Keeps the player's finger off the controls of this name.
     void Avoid(std::string controlName) { _avoided = std::move(controlName); }
+    /// Lets the player also turn the window to any shape from 3:4 to 9:21, at any moment, in the middle of a drag too.
+    void AllowResizes() { _resizes = true; }
     /// Does one thing, and says what it was.
     std::string Act();
 
@@ -39,6 +41,7 @@ private:
     std::string Type();
     std::string Wait();
     std::string Pause();
+    std::string Resize();
 
     void Press(Vec2 point);
     /// A point on a control that a tap reaches, with a liking for the kinds that were tapped least.
@@ -48,6 +51,7 @@ private:
     GameDriver& _game;
     std::mt19937 _generator;
     std::string _avoided;
+    bool _resizes = false;
     std::map<std::string, int> _tapsByKind;
 };
 
