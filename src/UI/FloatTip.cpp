@@ -24,11 +24,6 @@ void PutOnBand(const Text& label, std::string_view spriteName, Vec2 padding, con
         band.Add<Image>().SetSprite(std::move(sprite)).SetColor(tint);
 }
 
-/// Such a tip could not be read, and gives way.
-bool IsPastTheTop(const SceneObject& tip) {
-    return tip.WorldPlacement().Bounds().Max.Y > Scene::Current().ScreenSize().Y;
-}
-
 /// Lifts the earlier messages of the same kind that the newest would cover, each clear of the one below it, so that
 /// every message stays legible for its whole time.
 void MakeRoomAbove(const SceneObject& newest) {
@@ -37,7 +32,7 @@ void MakeRoomAbove(const SceneObject& newest) {
     const SceneObject* below = &newest;
     for (int i = parent.ChildCount() - 1; i >= 0; --i) {
         SceneObject& earlier = parent.Child(i);
-        FloatFadeRunner* const runner = earlier.IsDestroyed() ? nullptr : earlier.Get<FloatFadeRunner>();
+        FloatFadeRunner* const runner = earlier.Get<FloatFadeRunner>();
         if (&earlier == &newest || earlier.Name() != newest.Name() || !runner)
             continue;
         const SceneObject* const lowerBand = below->Find("Band");
@@ -49,8 +44,6 @@ void MakeRoomAbove(const SceneObject& newest) {
             const Vec2 anchored = earlier.Rect().AnchoredPosition;
             earlier.SetWorldPosition(earlier.WorldPosition() + Vec2{0, overlap});
             runner->Lift(earlier.Rect().AnchoredPosition.Y - anchored.Y);
-            if (IsPastTheTop(earlier))
-                earlier.Destroy();
         }
         below = &earlier;
     }
@@ -85,6 +78,12 @@ void FloatFadeRunner::Lift(float height) {
     _lift += height;
 }
 
+// After every move of the frame, its own, its parent's and a new layout's, as that is where it would be drawn.
+void FloatFadeRunner::OnLateUpdate() {
+    if (Owner().WorldPlacement().Bounds().Max.Y > Scene::Current().ScreenSize().Y)
+        Owner().Destroy();
+}
+
 Routine FloatFadeRunner::FloatUpAndFade(float seconds, float rise, float fadeFrom) {
     CanvasGroup& group = Owner().GetOrAdd<CanvasGroup>();
     const Vec2 start = Owner().Rect().AnchoredPosition;
@@ -93,9 +92,6 @@ Routine FloatFadeRunner::FloatUpAndFade(float seconds, float rise, float fadeFro
         elapsed += Time::Delta();
         const float progress = Clamp01(elapsed / seconds);
         Owner().SetAnchoredPosition(start + Vec2{0, rise * progress + _lift});
-        // Later tips or a new layout of the screen may have pushed it there.
-        if (IsPastTheTop(Owner()))
-            break;
         if (progress > fadeFrom)
             group.SetAlpha(1 - (progress - fadeFrom) / (1 - fadeFrom));
         co_await NextFrame();

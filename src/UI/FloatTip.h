@@ -33,7 +33,8 @@ Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& colo
 /// Lays a dark plate, edged in the label's colour, under a bare tip that passes over other text.
 void PutOnPlate(Text& label);
 
-/// Moves and fades its object, then destroys it.
+/// Moves and fades its object, then destroys it. A tip that later ones, its card or a new layout have pushed past the
+/// top of the screen could not be read there, and gives way at once.
 class FloatFadeRunner final : public Component {
 public:
     void StartFloat(const FloatTipStyle& style);
@@ -41,6 +42,7 @@ public:
     void Lift(float height);
 
 private:
+    void OnLateUpdate() override;
     Routine FloatUpAndFade(float seconds, float rise, float fadeFrom);
 
     float _lift = 0;
