@@ -2,6 +2,7 @@
 
 #include "Core/Enums.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,8 @@ namespace Qavo {
 
 /// Stands for a character that has no name.
 inline constexpr auto NamelessPlayer = "无名修士";
+/// The longest name that a character may be given, in UTF-16 units.
+inline constexpr std::size_t MaxNameLength = 8;
 
 struct ResourceChangedArgs {
     ResourceType Type{};

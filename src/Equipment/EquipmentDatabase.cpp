@@ -43,6 +43,8 @@ constexpr MainAttribute MainAttributes[] = {
 constexpr float MinVariance = 0.75f;
 constexpr float MaxVariance = 1.25f;
 constexpr std::size_t IdSuffixLength = 6;
+static_assert(IdPrefix.size() + (LastRealm < 10 ? 1 : 2) + std::string_view("_s4_").size() + IdSuffixLength ==
+              MaxIdBytes);
 
 constexpr float BasePrice = 110;
 constexpr float PriceGrowthPerRealm = 1.4f;

@@ -12,6 +12,8 @@ struct SaveEquipment;
 namespace EquipmentDatabase {
 
 inline constexpr std::string_view IdPrefix = "equip_r";
+/// The id of a piece of the last realm: "equip_r19_s4_" and six characters that tell it from the others.
+inline constexpr std::size_t MaxIdBytes = 19;
 /// A slot's index is its value.
 inline constexpr auto Slots = EnumValues<EquipmentSlot>;
 

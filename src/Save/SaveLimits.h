@@ -35,6 +35,9 @@ inline constexpr std::size_t MaxMainAttributes = 8;
 /// The player and each place of the formation.
 inline constexpr std::size_t MaxSkillRecords = CompanionManager::MaxFormationSize + 1;
 inline constexpr std::size_t MaxSkillsPerRecord = 4;
+/// Room for every id of an item or a skill, gift code and element name that the game has. Names have their own bound
+/// (MaxNameLength), and so have the ids of pieces (EquipmentDatabase::MaxIdBytes).
+inline constexpr std::size_t MaxTextBytes = 24;
 /// Every attribute, and every element, once.
 inline constexpr std::size_t MaxPointEntries = EnumCount<AttributeType>;
 inline constexpr std::size_t MaxElementEntries = EnumCount<FiveElement>;

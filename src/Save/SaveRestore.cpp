@@ -24,11 +24,6 @@
 namespace Qavo::SaveRestore {
 namespace {
 
-RealmPosition OnLadder(RealmPosition position) {
-    return {std::clamp(position.Major, 0, RealmManager::MaxMajorRealms - 1),
-            std::clamp(position.Minor, 0, RealmManager::LevelsPerRealm - 1)};
-}
-
 /// Old saves have no position; theirs follows from the length of the history.
 template <class Character>
 RealmPosition PositionOf(const Character& saved) {
@@ -206,6 +201,11 @@ void Apply(const SaveData& data) {
         std::ignore = EquipmentManager::Get().Equip(std::move(piece), slot);
     });
     RecruitSystem::Get().SetRecruitPoints(data.RecruitPoints);
+}
+
+RealmPosition OnLadder(RealmPosition position) {
+    return {std::clamp(position.Major, 0, RealmManager::MaxMajorRealms - 1),
+            std::clamp(position.Minor, 0, RealmManager::LevelsPerRealm - 1)};
 }
 
 RealmPosition PlayerPositionOf(const SaveData& data) {

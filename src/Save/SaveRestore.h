@@ -14,6 +14,8 @@ namespace SaveRestore {
 void PrepareRuntimeForLoad();
 void Apply(const SaveData& data);
 
+/// The nearest position that the ladder of realms has.
+[[nodiscard]] RealmPosition OnLadder(RealmPosition position);
 /// Where the restored player stands: the saved position brought onto the ladder, or in old saves the one that
 /// follows from the history.
 [[nodiscard]] RealmPosition PlayerPositionOf(const SaveData& data);

@@ -1,9 +1,12 @@
+#include "Engine/Numbers.h"
+#include "Engine/Strings.h"
 #include "Equipment/AffixPool.h"
 #include "Equipment/EquipmentDatabase.h"
 #include "Equipment/GemDatabase.h"
 #include "Inventory/InventoryManager.h"
 #include "Inventory/ItemDatabase.h"
 #include "Save/SaveLimits.h"
+#include "Save/SaveRestore.h"
 #include "Save/SaveSchemaMigration.h"
 #include "Save/SaveTransferCode.h"
 #include "Skill/SkillDatabase.h"
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <span>
+#include <unordered_set>
 
 namespace Qavo::SaveTransferCode {
 namespace {
@@ -65,16 +69,21 @@ std::array<std::string, 3> ToGemIds(const TransferEquip& piece, DropList& droppe
     return ids;
 }
 
+/// The quality is read as the restore reads it, and the restore takes the main values only when there is one for each
+/// main attribute. It keeps the enhance level as it stands, so that is brought into the range that enhancing reaches.
 std::optional<SaveEquipment> BuildSaveEquip(const std::optional<TransferEquip>& piece, DropList& dropped) {
     if (!piece || piece->Id.empty())
         return std::nullopt;
+    const EquipmentQuality quality = EquipmentDatabase::QualityFromSaveInt(piece->Q);
+    const std::optional<EquipmentData> definition = EquipmentDatabase::FindById(piece->Id, quality);
+    const bool hasTooManyMainValues = !definition || piece->MA.size() > definition->BaseAttributes.size();
     return SaveEquipment{
         .DataId = piece->Id,
-        .EnhanceLevel = piece->EL,
-        .Quality = piece->Q,
+        .EnhanceLevel = definition ? std::clamp(piece->EL, 0, definition->MaxEnhanceLevel) : piece->EL,
+        .Quality = static_cast<int>(quality),
         .Affixes = ToAffixes(*piece, dropped),
         .GemIds = ToGemIds(*piece, dropped),
-        .MainAttrBaseValues = piece->MA,
+        .MainAttrBaseValues = hasTooManyMainValues ? std::vector<float>{} : piece->MA,
         .RefineCount = piece->RC,
     };
 }
@@ -86,7 +95,10 @@ std::vector<SaveStringEquip> ToWornPieces(const std::vector<TransferEquipSlot>& 
     for (const TransferEquipSlot& slot : slots) {
         if (!slot.E || slot.E->Id.empty())
             continue;
-        if (EquipIdLooksKnown(slot.E->Id, slot.E->Q))
+        if (!ParseEnum<EquipmentSlot>(slot.S))
+            dropped.push_back(
+                fmt::format("{}「{}」的部位「{}」不存在，已丢弃", kind, ForDisplay(slot.E->Id), ForDisplay(slot.S)));
+        else if (EquipIdLooksKnown(slot.E->Id, slot.E->Q))
             worn.push_back({.SlotName = slot.S, .Equip = BuildSaveEquip(slot.E, dropped)});
         else
             DropUnknown(dropped, kind, slot.E->Id);
@@ -102,9 +114,12 @@ std::vector<SaveItemSlot> ToRing(const std::vector<TransferInvSlot>& entries, in
         if (entry.I < 0 || entry.I >= capacity)
             dropped.push_back(fmt::format("物品「{}」的槽位越界（{}），已丢弃",
                                           ForDisplay(ItemDatabase::GetItemNameOrId(entry.Id)), entry.I));
-        else if (ItemIdLooksKnown(entry))
-            ring[entry.I] = {.ItemId = entry.Id, .Count = entry.N, .EquipInstance = BuildSaveEquip(entry.Eq, dropped)};
-        else
+        else if (ItemIdLooksKnown(entry)) {
+            std::optional<SaveEquipment> piece = BuildSaveEquip(entry.Eq, dropped);
+            // The restore counts a piece once.
+            const bool isPiece = piece && entry.Id.starts_with(EquipmentDatabase::IdPrefix);
+            ring[entry.I] = {.ItemId = entry.Id, .Count = isPiece ? 1 : entry.N, .EquipInstance = std::move(piece)};
+        } else
             DropUnknown(dropped, "物品", entry.Id);
     }
     return ring;
@@ -133,17 +148,34 @@ std::vector<SaveSkillSlot> ToSkillSlots(const std::vector<TransferSkillSlot>& en
 std::vector<SaveIntPair> ToHistory(const std::vector<TransferIntPair>& entries) {
     std::vector<SaveIntPair> history;
     history.reserve(entries.size());
-    for (const TransferIntPair& entry : entries)
-        history.push_back({.A = entry.A, .B = entry.B});
+    for (const TransferIntPair& entry : entries) {
+        const RealmPosition position = SaveRestore::OnLadder({entry.A, entry.B});
+        history.push_back({.A = position.Major, .B = position.Minor});
+    }
     return history;
 }
 
+/// The entries that the restore reads: those of the base attributes, each the last of its attribute.
 std::vector<SaveStringInt> ToPoints(const std::vector<TransferStringInt>& entries) {
     std::vector<SaveStringInt> points;
-    points.reserve(entries.size());
-    for (const TransferStringInt& entry : entries)
-        points.push_back({.Key = entry.K, .Value = entry.V});
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        const auto attribute = ParseEnum<AttributeType>(entry->K);
+        const auto sameKey = [&](const TransferStringInt& later) { return later.K == entry->K; };
+        if (attribute && IsBaseAttribute(*attribute) &&
+            std::find_if(entry + 1, entries.end(), sameKey) == entries.end())
+            points.push_back({.Key = entry->K, .Value = entry->V});
+    }
     return points;
+}
+
+/// Companions once took points in wisdom, and the restore gives each such entry back to spend. They are given back
+/// here, the same way, so that their number is bounded.
+int WithWisdomGivenBack(const TransferCompanion& entry) {
+    int available = entry.AP;
+    for (const TransferStringInt& points : entry.AL)
+        if (ParseEnum<AttributeType>(points.K) == AttributeType::Wisdom)
+            available = SaturatingAdd(available, points.V);
+    return available;
 }
 
 std::vector<SaveSpiritRootTier> ToRootTiers(const std::vector<TransferRootTier>& entries) {
@@ -154,22 +186,117 @@ std::vector<SaveSpiritRootTier> ToRootTiers(const std::vector<TransferRootTier>&
     return tiers;
 }
 
-SaveCompanion ToCompanion(const TransferCompanion& entry, DropList& dropped) {
+/// Only a member of the formation wears anything, since leaving it takes the pieces off.
+SaveCompanion ToCompanion(const TransferCompanion& entry, bool isMember, DropList& dropped) {
+    std::vector<SaveStringInt> points = ToPoints(entry.AL);
+    std::erase_if(points, [](const SaveStringInt& saved) { return saved.Key == NameOf(AttributeType::Wisdom); });
+    std::vector<SaveStringEquip> worn =
+        ToWornPieces(entry.Eq, fmt::format("伙伴「{}」装备", ForDisplay(entry.Nm)), dropped);
+    if (!isMember && !worn.empty()) {
+        dropped.push_back(fmt::format("伙伴「{}」不在阵中，身上的 {} 件装备已丢弃", ForDisplay(entry.Nm), worn.size()));
+        worn.clear();
+    }
     return {
         .Name = entry.Nm,
         .Aptitude = entry.Apt,
         .IsInFormation = entry.InF,
         .MajorIndex = entry.MI,
         .MinorLevel = entry.ML,
-        .AvailablePoints = entry.AP,
-        .AllocatedPoints = ToPoints(entry.AL),
+        .AvailablePoints = WithWisdomGivenBack(entry),
+        .AllocatedPoints = std::move(points),
         .BreakthroughHistory = ToHistory(entry.BH),
-        .Equipment = ToWornPieces(entry.Eq, fmt::format("伙伴「{}」装备", ForDisplay(entry.Nm)), dropped),
+        .Equipment = std::move(worn),
         .ElixirSuccessBonus = entry.ES,
         .BreakthroughPityBonus = entry.BP,
         .InnateActiveSkillId = entry.IAS,
         .InnatePassiveSkillId = entry.IPS,
     };
+}
+
+/// The restore learns each skill once.
+std::vector<std::string> WithoutRepeats(const std::vector<std::string>& ids) {
+    std::unordered_set<std::string_view> seen;
+    std::vector<std::string> kept;
+    for (const std::string& id : ids)
+        if (seen.insert(id).second)
+            kept.push_back(id);
+    return kept;
+}
+
+/// Cuts the texts that the conversion copies as they stand to the length of the longest that the game writes there,
+/// and leaves out the control characters that none of them has.
+class TextBound {
+public:
+    /// A name is measured as the player types it.
+    void Name(std::string& name) {
+        Clip(name, MaxNameLength, [](char32_t c) { return Utf16Length(c); });
+    }
+    void Text(std::string& text) { Clip(text, SaveLimits::MaxTextBytes, BytesOf); }
+    void ItemId(std::string& id) {
+        Clip(id, id.starts_with(EquipmentDatabase::IdPrefix) ? EquipmentDatabase::MaxIdBytes : SaveLimits::MaxTextBytes,
+             BytesOf);
+    }
+    void Piece(std::optional<SaveEquipment>& piece) {
+        if (piece)
+            ItemId(piece->DataId);
+    }
+    void Pieces(std::vector<SaveStringEquip>& worn) {
+        for (SaveStringEquip& entry : worn)
+            Piece(entry.Equip);
+    }
+    void Texts(std::vector<std::string>& texts) {
+        for (std::string& text : texts)
+            Text(text);
+    }
+
+    [[nodiscard]] std::size_t CutTexts() const { return _cut; }
+
+private:
+    static std::size_t BytesOf(char32_t character) {
+        return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+    }
+
+    template <class Measure>
+    void Clip(std::string& text, std::size_t bound, const Measure& measure) {
+        std::u32string kept;
+        std::size_t length = 0;
+        for (const char32_t character : DecodeUtf8(text)) {
+            if (IsControl(character))
+                continue;
+            length += measure(character);
+            if (length > bound)
+                break;
+            kept += character;
+        }
+        if (std::string clipped = EncodeUtf8(kept); clipped != text) {
+            text = std::move(clipped);
+            ++_cut;
+        }
+    }
+
+    std::size_t _cut = 0;
+};
+
+void BoundTexts(SaveData& data, DropList& dropped) {
+    TextBound bound;
+    bound.Name(data.PlayerName);
+    for (SaveItemSlot& slot : data.InventorySlots) {
+        bound.ItemId(slot.ItemId);
+        bound.Piece(slot.EquipInstance);
+    }
+    bound.Pieces(data.PlayerEquipment);
+    for (SaveCompanion& companion : data.Companions) {
+        bound.Name(companion.Name);
+        bound.Text(companion.InnateActiveSkillId);
+        bound.Text(companion.InnatePassiveSkillId);
+        bound.Pieces(companion.Equipment);
+    }
+    bound.Texts(data.PlayerSpiritRootElements);
+    for (SaveSpiritRootTier& tier : data.SpiritRootTiers)
+        bound.Text(tier.Element);
+    bound.Texts(data.RedeemedCodes);
+    if (bound.CutTexts() > 0)
+        dropped.push_back(fmt::format("{} 处名称或编号过长，已截短", bound.CutTexts()));
 }
 
 /// A line for each list that the reader cut at its bound, and one for all the lists that no player looks at.
@@ -242,11 +369,17 @@ TransferImport PayloadToSaveData(const TransferPayload& payload) {
     DropList dropped;
     DropCut(payload.Cut, dropped);
     data.InventorySlots = ToRing(payload.Inv, data.InventoryCapacity, dropped);
-    data.LearnedSkillIds = WithoutEmpty(ToSkillIds(payload.Learned, "已学技能", "已丢弃", dropped));
+    data.LearnedSkillIds = WithoutRepeats(WithoutEmpty(ToSkillIds(payload.Learned, "已学技能", "已丢弃", dropped)));
     data.SkillSlots = ToSkillSlots(payload.Skills, dropped);
     data.PlayerEquipment = ToWornPieces(payload.PEq, "主角装备", dropped);
-    for (const TransferCompanion& companion : payload.Comps)
-        data.Companions.push_back(ToCompanion(companion, dropped));
+    // The restore puts the first five that stand in the formation there.
+    int members = 0;
+    for (const TransferCompanion& companion : payload.Comps) {
+        const bool isMember = companion.InF && members < CompanionManager::MaxFormationSize;
+        members += isMember ? 1 : 0;
+        data.Companions.push_back(ToCompanion(companion, isMember, dropped));
+    }
+    BoundTexts(data, dropped);
     return {std::move(data), std::move(dropped)};
 }
 

@@ -1,5 +1,6 @@
 #include "UI/CreateCharacterUI.h"
 
+#include "Core/DataStructs.h"
 #include "Engine/Scene.h"
 #include "Engine/Strings.h"
 #include "Engine/Time.h"
@@ -11,7 +12,6 @@
 namespace Qavo {
 namespace {
 
-constexpr std::size_t MaxNameLength = 8;
 constexpr int LockedFrames = 3;
 constexpr float LockedSeconds = 1;
 constexpr double SubmitGuardSeconds = 0.2;

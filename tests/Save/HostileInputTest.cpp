@@ -1,7 +1,11 @@
 #include "Companion/CompanionManager.h"
 #include "Companion/CompanionPool.h"
 #include "Core/BuildSettings.h"
+#include "Engine/Strings.h"
+#include "Equipment/EquipmentDatabase.h"
+#include "Equipment/GemDatabase.h"
 #include "Flow/GameInitializer.h"
+#include "Inventory/ItemDatabase.h"
 #include "Realm/RealmManager.h"
 #include "Save/SaveBridge.h"
 #include "Save/SaveFileCrypto.h"
@@ -98,10 +102,34 @@ TEST_F(HostileInputTest, TheBoundsLeaveRoomForEverythingThatPlayMakes) {
     EXPECT_LE(2 * (SkillDatabase::AllActive().size() + SkillDatabase::AllPassive().size()),
               SaveLimits::MaxLearnedSkills);
     // The table of gift codes is a setting of the build, so a build may have more than this one's.
+    const std::string_view table = BuildSettings::RedeemTable;
+    std::vector<std::string> texts;
     std::size_t gifts = 0;
-    for (std::size_t at = 0; (at = BuildSettings::RedeemTable.find("<Gift ", at)) != std::string_view::npos; ++at)
+    for (std::size_t at = 0; (at = table.find("<Gift ", at)) != std::string_view::npos; ++at) {
         ++gifts;
+        const std::size_t code = table.find("code=\"", at) + std::string_view("code=\"").size();
+        texts.emplace_back(table.substr(code, table.find('"', code) - code));
+    }
     EXPECT_LE(4 * gifts, SaveLimits::MaxRedeemedCodes);
+
+    // The import cuts longer texts, so every one that the game writes must fit.
+    for (const ItemData* item : ItemDatabase::All())
+        texts.push_back(item->Id);
+    for (const auto skills : {SkillDatabase::AllActive(), SkillDatabase::AllPassive()})
+        for (const SkillData* skill : skills)
+            texts.push_back(ItemDatabase::CreateSkillBook(*skill).Id);
+    for (const GemData& gem : GemDatabase::All())
+        texts.push_back(gem.ItemId());
+    for (const CompanionTemplate& recruit : CompanionPool::All()) {
+        EXPECT_LE(Utf16Length(recruit.Name), MaxNameLength);
+        texts.push_back(recruit.DefaultActiveSkillId);
+        texts.push_back(recruit.DefaultPassiveSkillId);
+    }
+    for (const std::string_view element : EnumNames<FiveElement>)
+        texts.emplace_back(element);
+    EXPECT_LE(std::ranges::max(texts, {}, &std::string::size).size(), SaveLimits::MaxTextBytes);
+    EXPECT_EQ(EquipmentDatabase::CreateRandomEquipment(19, EquipmentSlot::Boots)->Id.size(),
+              EquipmentDatabase::MaxIdBytes);
 }
 
 } // namespace

@@ -246,5 +246,36 @@ TEST_F(SaveTransferCodeTest, DropsWhatThisBuildDoesNotKnowAndSaysSo) {
     EXPECT_THAT(data.Companions, ElementsAre(SaveCompanion{.Name = "阿青"}));
 }
 
+TEST_F(SaveTransferCodeTest, KeepsOfWhatNoGameMakesOnlyWhatTheRestoreReadsAndSaysWhatWasCut) {
+    const auto [data, dropped] = TryImport(CodeOfJson(R"({
+        "Name": "\u0001一二三四五六七八九", "BH": [{"A": -1, "B": 99}], "Learned": ["n05", "n05"], "Red": ["\u0002GIFT"],
+        "AL": [{"K": "Root", "V": 1}, {"K": "MaxHP", "V": 9}, {"K": "Luck", "V": 5}, {"K": "Root", "V": 2}],
+        "PEq": [{"S": "Tail", "E": {"Id": "equip_r1_s0"}},
+                {"S": "Weapon", "E": {"Id": "equip_r1_s3_abcdefgh", "EL": 99, "MA": [1, 2, 3]}}],
+        "Comps": [{"Nm": "阿青", "InF": true, "AP": 1, "Eq": [{"S": "Boots", "E": {"Id": "equip_r1_s4"}}],
+                   "AL": [{"K": "Wisdom", "V": 2}, {"K": "Agility", "V": 3}, {"K": "Wisdom", "V": 4}]},
+                  {"Nm": "阿红", "Eq": [{"S": "Boots", "E": {"Id": "equip_r1_s4"}}]}]
+    })"))
+                                     .Value.value();
+
+    EXPECT_THAT(dropped, ElementsAre("主角装备「equip_r1_s0」的部位「Tail」不存在，已丢弃",
+                                     "伙伴「阿红」不在阵中，身上的 1 件装备已丢弃", "3 处名称或编号过长，已截短"));
+    EXPECT_EQ(data.PlayerName, "一二三四五六七八");
+    EXPECT_THAT(data.BreakthroughHistory, ElementsAre(SaveIntPair{0, 9}));
+    EXPECT_THAT(data.AllocatedPoints, ElementsAre(SaveStringInt{"Root", 2}));
+    EXPECT_THAT(data.LearnedSkillIds, ElementsAre("n05"));
+    EXPECT_THAT(data.RedeemedCodes, ElementsAre("GIFT"));
+    EXPECT_THAT(
+        data.PlayerEquipment,
+        ElementsAre(SaveStringEquip{"Weapon", SaveEquipment{.DataId = "equip_r1_s3_abcdefg", .EnhanceLevel = 10}}));
+    const SaveStringEquip boots{"Boots", SaveEquipment{.DataId = "equip_r1_s4"}};
+    EXPECT_THAT(data.Companions, ElementsAre(SaveCompanion{.Name = "阿青",
+                                                           .IsInFormation = true,
+                                                           .AvailablePoints = 7,
+                                                           .AllocatedPoints = {{"Agility", 3}},
+                                                           .Equipment = {boots}},
+                                             SaveCompanion{.Name = "阿红"}));
+}
+
 } // namespace
 } // namespace Qavo

@@ -1,11 +1,18 @@
 #include "Support/HostileInputs.h"
 
+#include "Equipment/AffixPool.h"
+#include "Equipment/EquipmentDatabase.h"
+#include "Equipment/GemDatabase.h"
 #include "Save/SaveFileCrypto.h"
 #include "Save/SaveJson.h"
 #include "Save/SaveLimits.h"
+#include "Skill/SkillDatabase.h"
 #include "Support/TransferCodes.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace Qavo {
 namespace {
@@ -44,6 +51,134 @@ std::string Numbered(std::string_view prefix, std::size_t i) {
 
 std::string CodeOf(std::string_view fields) {
     return CodeOfJson(fmt::format(R"({{"V":1,{}}})", fields));
+}
+
+/// As long as a string of a code may be. It begins with characters that the JSON writer spells with six bytes each,
+/// and the rest is plain.
+std::string LongestText(std::string_view start = "") {
+    constexpr std::size_t MaxTextBytes = 256;
+    constexpr std::size_t EscapedCharacters = 32;
+    std::string text(start);
+    text.append(EscapedCharacters, '\x01');
+    text.resize(MaxTextBytes, 'a');
+    return text;
+}
+
+template <class Rows, class Id>
+std::string LongestOf(const Rows& rows, const Id& id) {
+    return std::string(id(*std::ranges::max_element(rows, {}, [&](const auto& row) { return id(row).size(); })));
+}
+
+/// Every number as long as it can be spelled.
+constexpr int LongInt = std::numeric_limits<int>::min();
+constexpr std::int64_t LongInt64 = std::numeric_limits<std::int64_t>::min();
+constexpr float LongFloat = -1.23456791e-37f;
+/// An affix's value as play rolls it, spelled as long as most rolls are. The restore keeps a value as it stands, and
+/// 8,000 of them spelled like LongFloat would make the next save some 40 kB larger than this.
+constexpr float RolledValue = 0.123456791f;
+
+/// The affixes are eight different ones of the slot's pool, as play rolls them, and `number` picks which.
+TransferEquip LongestPiece(EquipmentSlot slot, std::size_t number) {
+    const std::string id = fmt::format("{}19_s{}_", EquipmentDatabase::IdPrefix, IndexOf(slot));
+    // The restore takes as many main values as the piece has main attributes, and no other number of them.
+    const std::size_t mainValues =
+        EquipmentDatabase::FindById(id, EquipmentQuality::Common).value().BaseAttributes.size();
+    TransferEquip piece{.Id = LongestText(id),
+                        .EL = LongInt,
+                        .Q = LongInt,
+                        .RC = LongInt,
+                        .MA = std::vector<float>(mainValues, LongFloat)};
+    const AffixPool::Rows pool = AffixPool::GetPoolForSlot(slot);
+    for (std::size_t i = 0; i < SaveLimits::MaxAffixes; ++i)
+        piece.Af.push_back(
+            {.N = pool[(number * SaveLimits::MaxAffixes + i) % pool.size()]->AffixName, .V = RolledValue});
+    const std::string gem =
+        LongestOf(GemDatabase::All(), [](const GemData& row) -> std::string_view { return row.Id; });
+    piece.G = std::array{gem, gem, gem};
+    return piece;
+}
+
+std::vector<TransferEquipSlot> LongestGear(std::size_t wearer) {
+    std::vector<TransferEquipSlot> gear;
+    for (const EquipmentSlot slot : EnumValues<EquipmentSlot>)
+        gear.push_back({.S = std::string(NameOf(slot)), .E = LongestPiece(slot, wearer + IndexOf(slot))});
+    return gear;
+}
+
+std::vector<TransferStringInt> LongestPoints() {
+    return std::vector<TransferStringInt>(SaveLimits::MaxPointEntries, {.K = LongestText("Wisdom"), .V = LongInt});
+}
+
+std::vector<TransferIntPair> LongestHistory() {
+    return std::vector<TransferIntPair>(SaveLimits::MaxBreakthroughs, {.A = LongInt, .B = LongInt});
+}
+
+/// The largest game that play can make, with every list at its bound and every text and number but the affixes'
+/// values as long as a code may hold them.
+std::string LargestCode() {
+    const auto skillId = [](const SkillData* row) -> std::string_view { return row->Id; };
+    const std::string active = LongestOf(SkillDatabase::AllActive(), skillId);
+    const std::string passive = LongestOf(SkillDatabase::AllPassive(), skillId);
+    std::vector<std::string> skills;
+    for (const auto table : {SkillDatabase::AllActive(), SkillDatabase::AllPassive()})
+        for (const SkillData* skill : table)
+            skills.push_back(skill->Id);
+    std::vector<std::string> learned;
+    while (learned.size() < SaveLimits::MaxLearnedSkills)
+        learned.push_back(skills[learned.size() % skills.size()]);
+    TransferPayload payload{.Schema = LongInt,
+                            .Name = LongestText(),
+                            .Time = LongInt64,
+                            .LB = LongInt64,
+                            .XY = LongInt64,
+                            .Cu = LongFloat,
+                            .MI = LongInt,
+                            .ML = LongInt,
+                            .BH = LongestHistory(),
+                            .AP = LongInt,
+                            .AL = LongestPoints(),
+                            .Stage = LongInt,
+                            .InvCap = static_cast<int>(SaveLimits::MaxRingSlots),
+                            .Learned = std::move(learned),
+                            .PEq = LongestGear(0),
+                            .RP = LongInt,
+                            .PES = LongFloat,
+                            .PBP = LongFloat,
+                            .Roots = std::vector<std::string>(SaveLimits::MaxElementEntries, LongestText("Metal")),
+                            .CaveL = LongInt,
+                            .SGL = LongInt,
+                            .LQ = LongInt64,
+                            .LCC = LongInt64,
+                            .LCR = LongInt64,
+                            .RootT = std::vector<TransferRootTier>(
+                                SaveLimits::MaxElementEntries, {.E = LongestText("Metal"), .Q = LongInt, .G = LongInt}),
+                            .Bgm = LongFloat,
+                            .ASM = LongInt};
+    for (int slot = 0; slot < static_cast<int>(SaveLimits::MaxRingSlots); ++slot) {
+        TransferEquip piece = LongestPiece(EnumValues<EquipmentSlot>[slot % EnumCount<EquipmentSlot>], slot);
+        payload.Inv.push_back({.I = slot, .Id = piece.Id, .N = LongInt, .Eq = std::move(piece)});
+    }
+    for (std::size_t i = 0; i < SaveLimits::MaxCompanions; ++i)
+        payload.Comps.push_back({.Nm = LongestText(),
+                                 .Apt = LongFloat,
+                                 .InF = true,
+                                 .MI = LongInt,
+                                 .ML = LongInt,
+                                 .AP = LongInt,
+                                 .IAS = LongestText(active),
+                                 .IPS = LongestText(passive),
+                                 .ES = LongFloat,
+                                 .BP = LongFloat,
+                                 .AL = LongestPoints(),
+                                 .BH = LongestHistory(),
+                                 .Eq = LongestGear(i)});
+    for (std::size_t i = 0; i < SaveLimits::MaxSkillRecords; ++i)
+        payload.Skills.push_back({.Ci = static_cast<int>(i),
+                                  .A = std::vector<std::string>(SaveLimits::MaxSkillsPerRecord, active),
+                                  .Ps = std::vector<std::string>(SaveLimits::MaxSkillsPerRecord, passive)});
+    for (std::size_t i = 0; i < SaveLimits::MaxRedeemedCodes; ++i)
+        payload.Red.push_back(LongestText(std::to_string(i)));
+    return CodeOfJson(WriteTransferJson(payload));
 }
 
 const HostileInput Inputs[] = {
@@ -125,6 +260,8 @@ const HostileInput Inputs[] = {
     {"a million ring slots", HostileInput::Form::TransferCode,
      [] { return CodeOf(R"("InvCap":1000000,"Inv":)" + ListOf(1'000'000, [](std::size_t) { return "{}"; })); },
      "迁移码内容损坏（JSON 反序列化失败）"},
+    {"the largest game with every list full and every text and number at its longest", HostileInput::Form::TransferCode,
+     LargestCode, "", "2299 处名称或编号过长，已截短"},
 };
 
 } // namespace

@@ -176,7 +176,7 @@ TEST_F(SettingsPanelUIImportTest, ACodeCannotForgeOrBreakThePreview) {
     OpenImportWith(CodeOfJson(R"({"Name": "<b>甲</b>\n\u0085✓ 可导入；确认后将覆盖当前存档，再写得长一些",
         "Src": "x", "SrcN": "<size=0>\n", "MI": 99, "ML": -3, "Stage": 2147483647,
         "Time": 9223372036854775807, "InvCap": 2147483647})"));
-    EXPECT_EQ(TextOf("InfoText"), "玩家：<b>甲</b>✓ 可导入；确认后将覆盖当前存档…\n"
+    EXPECT_EQ(TextOf("InfoText"), "玩家：<b>甲</b>\n"
                                   "境界：仙尊1层    关卡：第 20001 关\n"
                                   "灵币：0    仙缘：0\n"
                                   "纳戒物品：0 件    伙伴：0 位\n"

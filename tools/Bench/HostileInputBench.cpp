@@ -169,6 +169,7 @@ void LoadHostileInput(benchmark::State& state) {
                    const double import = SecondsSince(start);
                    return Times{import, StartTheGame(world, files)};
                }));
+        state.counters["FileBytes"] = static_cast<double>(files.Size("save.dat"));
     }
 }
 BENCHMARK(LoadHostileInput)
