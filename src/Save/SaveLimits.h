@@ -14,8 +14,9 @@ namespace Qavo::SaveLimits {
 /// The save of the largest game that play can reach: 1,000 pieces of eight affixes in the ring, 64 companions with
 /// the player's history of all 190 breakthroughs of the ladder, five of them and the player in full gear, and every
 /// other field filled. The game that tests/Support/LateGame.cpp builds, saved as the game saves it, measured 2,031,381
-/// bytes; this leaves room for the longest names, every gift code and the spelling of other rolls.
-inline constexpr std::size_t LargestRealSaveBytes = 2'100'000;
+/// bytes, and 2,127,138 with the eight longest affix names and the longest gem id on every piece of the ring; this
+/// leaves room for the longest names, every gift code and the spelling of other rolls.
+inline constexpr std::size_t LargestRealSaveBytes = 2'200'000;
 /// A larger file is set aside unread.
 inline constexpr std::size_t MaxSaveFileBytes = 16 * LargestRealSaveBytes;
 
