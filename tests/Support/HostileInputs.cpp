@@ -100,6 +100,7 @@ TransferEquip LongestPiece(EquipmentSlot slot, std::size_t number) {
 
 std::vector<TransferEquipSlot> LongestGear(std::size_t wearer) {
     std::vector<TransferEquipSlot> gear;
+    gear.reserve(EnumCount<EquipmentSlot>);
     for (const EquipmentSlot slot : EnumValues<EquipmentSlot>)
         gear.push_back({.S = std::string(NameOf(slot)), .E = LongestPiece(slot, wearer + IndexOf(slot))});
     return gear;
@@ -156,7 +157,8 @@ std::string LargestCode() {
                             .ASM = LongInt};
     for (int slot = 0; slot < static_cast<int>(SaveLimits::MaxRingSlots); ++slot) {
         TransferEquip piece = LongestPiece(EnumValues<EquipmentSlot>[slot % EnumCount<EquipmentSlot>], slot);
-        payload.Inv.push_back({.I = slot, .Id = piece.Id, .N = LongInt, .Eq = std::move(piece)});
+        std::string id = piece.Id;
+        payload.Inv.push_back({.I = slot, .Id = std::move(id), .N = LongInt, .Eq = std::move(piece)});
     }
     for (std::size_t i = 0; i < SaveLimits::MaxCompanions; ++i)
         payload.Comps.push_back({.Nm = LongestText(),
