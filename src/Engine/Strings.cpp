@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <unordered_set>
 
 namespace Qavo {
 namespace {
@@ -120,6 +121,15 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
         joined += piece;
     }
     return joined;
+}
+
+std::vector<std::string> WithoutRepeats(std::span<const std::string> texts) {
+    std::unordered_set<std::string_view> seen;
+    std::vector<std::string> kept;
+    for (const std::string& text : texts)
+        if (seen.insert(text).second)
+            kept.push_back(text);
+    return kept;
 }
 
 } // namespace Qavo

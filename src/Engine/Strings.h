@@ -42,5 +42,7 @@ namespace Qavo {
 /// Empty pieces are kept.
 [[nodiscard]] std::vector<std::string_view> Split(std::string_view text, char separator);
 [[nodiscard]] std::string Join(std::span<const std::string> pieces, std::string_view separator);
+/// Each text once, where it first stands.
+[[nodiscard]] std::vector<std::string> WithoutRepeats(std::span<const std::string> texts);
 
 } // namespace Qavo

@@ -14,7 +14,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace Qavo {
 namespace {
@@ -81,11 +80,7 @@ RedeemCodeManager::Redemption RedeemCodeManager::TryRedeem(std::string_view type
 }
 
 void RedeemCodeManager::RestoreFromSave(const std::vector<std::string>& codes) {
-    _redeemed.clear();
-    std::unordered_set<std::string_view> seen;
-    for (const std::string& code : codes)
-        if (seen.insert(code).second)
-            _redeemed.push_back(code);
+    _redeemed = WithoutRepeats(codes);
 }
 
 std::optional<RedeemCodeManager::RedeemReward> RedeemCodeManager::GetCodeRewards(std::string_view code) {

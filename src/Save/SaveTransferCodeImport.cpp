@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <span>
-#include <unordered_set>
 
 namespace Qavo::SaveTransferCode {
 namespace {
@@ -213,16 +212,6 @@ SaveCompanion ToCompanion(const TransferCompanion& entry, bool isMember, DropLis
     };
 }
 
-/// The restore learns each skill once.
-std::vector<std::string> WithoutRepeats(const std::vector<std::string>& ids) {
-    std::unordered_set<std::string_view> seen;
-    std::vector<std::string> kept;
-    for (const std::string& id : ids)
-        if (seen.insert(id).second)
-            kept.push_back(id);
-    return kept;
-}
-
 /// Cuts the texts that the conversion copies as they stand to the length of the longest that the game writes there,
 /// and leaves out the control characters that none of them has.
 class TextBound {
@@ -369,6 +358,7 @@ TransferImport PayloadToSaveData(const TransferPayload& payload) {
     DropList dropped;
     DropCut(payload.Cut, dropped);
     data.InventorySlots = ToRing(payload.Inv, data.InventoryCapacity, dropped);
+    // The restore learns each skill once.
     data.LearnedSkillIds = WithoutRepeats(WithoutEmpty(ToSkillIds(payload.Learned, "已学技能", "已丢弃", dropped)));
     data.SkillSlots = ToSkillSlots(payload.Skills, dropped);
     data.PlayerEquipment = ToWornPieces(payload.PEq, "主角装备", dropped);
