@@ -24,31 +24,6 @@ void PutOnBand(const Text& label, std::string_view spriteName, Vec2 padding, con
         band.Add<Image>().SetSprite(std::move(sprite)).SetColor(tint);
 }
 
-/// Lifts the earlier messages of the same kind that the newest would cover, each clear of the one below it, so that
-/// every message stays legible for its whole time.
-void MakeRoomAbove(const SceneObject& newest) {
-    constexpr float Gap = 6;
-    const SceneObject& parent = *newest.Parent();
-    const SceneObject* below = &newest;
-    for (int i = parent.ChildCount() - 1; i >= 0; --i) {
-        SceneObject& earlier = parent.Child(i);
-        FloatFadeRunner* const runner = earlier.Get<FloatFadeRunner>();
-        if (&earlier == &newest || earlier.Name() != newest.Name() || !runner)
-            continue;
-        const SceneObject* const lowerBand = below->Find("Band");
-        const SceneObject* const band = earlier.Find("Band");
-        if (!lowerBand || !band)
-            break;
-        const float overlap = lowerBand->WorldPlacement().Bounds().Max.Y + Gap - band->WorldPlacement().Bounds().Min.Y;
-        if (overlap > 0) {
-            const Vec2 anchored = earlier.Rect().AnchoredPosition;
-            earlier.SetWorldPosition(earlier.WorldPosition() + Vec2{0, overlap});
-            runner->Lift(earlier.Rect().AnchoredPosition.Y - anchored.Y);
-        }
-        below = &earlier;
-    }
-}
-
 } // namespace
 
 Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& color, const FloatTipStyle& style) {
@@ -58,7 +33,6 @@ Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& colo
     if (style.IsMessage) {
         tip.Add<Canvas>().SetSortingOrder(SortingOrders::Message);
         PutOnBand(label, "Toast", BandPadding);
-        MakeRoomAbove(tip);
     } else {
         label.SetOutline(3);
     }
@@ -74,13 +48,13 @@ void FloatFadeRunner::StartFloat(const FloatTipStyle& style) {
     StartRoutine(FloatUpAndFade(style.Seconds, style.Rise, style.FadeFrom));
 }
 
-void FloatFadeRunner::Lift(float height) {
-    _lift += height;
-}
-
-// After every move of the frame, its own, its parent's and a new layout's, as that is where it would be drawn.
+// After every move of the frame, its parent's and a new layout's, as that is where it would be drawn. Its own rise
+// is left out: every tip floats its whole way, also past the top, and only one that something else carries off the
+// screen gives way.
 void FloatFadeRunner::OnLateUpdate() {
-    if (Owner().WorldPlacement().Bounds().Max.Y > Scene::Current().ScreenSize().Y)
+    const Placement placement = Owner().WorldPlacement();
+    const float carriedTop = placement.Bounds().Max.Y - (placement.AxisY * _risen).Y;
+    if (carriedTop > Scene::Current().ScreenSize().Y)
         Owner().Destroy();
 }
 
@@ -91,7 +65,8 @@ Routine FloatFadeRunner::FloatUpAndFade(float seconds, float rise, float fadeFro
     while (elapsed < seconds) {
         elapsed += Time::Delta();
         const float progress = Clamp01(elapsed / seconds);
-        Owner().SetAnchoredPosition(start + Vec2{0, rise * progress + _lift});
+        _risen = rise * progress;
+        Owner().SetAnchoredPosition(start + Vec2{0, _risen});
         if (progress > fadeFrom)
             group.SetAlpha(1 - (progress - fadeFrom) / (1 - fadeFrom));
         co_await NextFrame();

@@ -26,26 +26,25 @@ struct FloatTipStyle {
 };
 
 /// Shows a text that takes no taps and that rises, fades and destroys itself in game time. Returns its label, which is
-/// the child "Text" of the object that the style names. The earlier messages of that name under the same parent rise
-/// clear of a new one.
+/// the child "Text" of the object that the style names. Each tip keeps to its own clock and path: two shown close
+/// together lie on top of one another.
 Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& color, const FloatTipStyle& style);
 
 /// Lays a dark plate, edged in the label's colour, under a bare tip that passes over other text.
 void PutOnPlate(Text& label);
 
-/// Moves and fades its object, then destroys it. A tip that later ones, its card or a new layout have pushed past the
-/// top of the screen could not be read there, and gives way at once.
+/// Moves and fades its object, then destroys it. A tip that its card's lunge or a new layout carries past the top of
+/// the screen could not be read there, and gives way at once.
 class FloatFadeRunner final : public Component {
 public:
     void StartFloat(const FloatTipStyle& style);
-    /// Raises the path that the object follows.
-    void Lift(float height);
 
 private:
     void OnLateUpdate() override;
     Routine FloatUpAndFade(float seconds, float rise, float fadeFrom);
 
-    float _lift = 0;
+    /// How far it has floated up by itself, in its parent's units.
+    float _risen = 0;
 };
 
 } // namespace Qavo

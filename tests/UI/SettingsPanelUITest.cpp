@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 using SettingsPanelUITest = SettingsTest;
 
@@ -102,25 +103,31 @@ TEST_F(SettingsPanelUITest, ExportReportsSuccessOnlyWhenTheCodeIsOnTheClipboard)
                            std::to_string(code.size()) + "B），请尽快粘贴保存");
     EXPECT_EQ(SaveTransferCode::TryImport(code).Value.value().Data.XianYuan, 77);
     EXPECT_TRUE(Shows("导出失败：无法写入剪贴板")) << "each toast lives out its own time";
-    for (const int frames : {0, 60}) {
-        RunFrames(frames);
+    const auto toastBands = [this] {
         std::vector<Box> bands;
         const SceneObject& panel = *Find("SettingsPanel");
         for (int i = 0; i < panel.ChildCount(); ++i)
-            if (panel.Child(i).Name() == "RedeemToast")
-                bands.push_back(panel.Child(i).Find("Band")->WorldPlacement().Bounds());
+            if (const SceneObject& toast = panel.Child(i); toast.Name() == "RedeemToast" && !toast.IsDestroyed())
+                bands.push_back(toast.Find("Band")->WorldPlacement().Bounds());
+        return bands;
+    };
+    for (const int frames : {0, 60}) {
+        RunFrames(frames);
+        const std::vector<Box> bands = toastBands();
         ASSERT_EQ(bands.size(), 2u);
-        EXPECT_GT(bands[0].Min.Y, bands[1].Max.Y) << "the earlier toast rises clear of the later one";
+        EXPECT_TRUE(bands[0].Overlaps(bands[1])) << "two toasts close together lie on top of one another";
     }
+    // A pile of toasts moves no earlier one: each floats from its own start for its whole time.
+    RunFrames(150);
     for (int taps = 0; taps < 20; ++taps)
         Tap("ExportSaveCodeButton");
     Clipboard.Content.clear();
-    const SceneObject& panel = *Find("SettingsPanel");
-    for (int i = 0; i < panel.ChildCount(); ++i)
-        if (const SceneObject& toast = panel.Child(i); toast.Name() == "RedeemToast" && !toast.IsDestroyed()) {
-            EXPECT_LE(toast.WorldPlacement().Bounds().Max.Y, Scene::Current().ScreenSize().Y)
-                << "the oldest of a pile of toasts gives way at the top of the screen";
-        }
+    const std::vector<Box> pile = toastBands();
+    ASSERT_EQ(pile.size(), 20u) << "none gives way before its time";
+    EXPECT_GE(pile.front().Min.Y, pile.back().Min.Y);
+    EXPECT_TRUE(pile.front().Overlaps(pile.back()));
+    RunFrames(160);
+    EXPECT_THAT(toastBands(), IsEmpty()) << "and each goes when its time is up";
 
     SaveManager::Get().DeleteSave();
     Tap("ExportSaveCodeButton");
