@@ -51,6 +51,8 @@ void ReadText(TemplateElement& element, SceneObject& object) {
         .SetRichText(element.Flag("rich", true))
         .SetWraps(element.Flag("wrap", true))
         .SetOverflow(element.Choice("overflow", Overflows, TextOverflow::Shrink))
+        .SetSmallestSize(element.Number("min-font-size").value_or(0))
+        .SetBalanced(element.Flag("balance"))
         .SetLineSpacing(element.Number("line-spacing").value_or(1))
         .SetOutline(element.Number("outline").value_or(0));
 }

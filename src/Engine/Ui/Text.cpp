@@ -75,6 +75,14 @@ Text& Text::SetOverflow(TextOverflow overflow) {
     return ChangeLayout(_settings.Overflow, overflow);
 }
 
+Text& Text::SetSmallestSize(float size) {
+    return ChangeLayout(_settings.SmallestSize, size);
+}
+
+Text& Text::SetBalanced(bool balanced) {
+    return ChangeLayout(_settings.Balanced, balanced);
+}
+
 Text& Text::SetLineSpacing(float factor) {
     return ChangeLayout(_settings.LineSpacing, factor);
 }
@@ -113,7 +121,17 @@ TextLayout Text::LayOut(float width, float zoom) const {
                            .Bold = _settings.Bold,
                            .LineSpacing = _settings.LineSpacing,
                            .WrapWidth = _settings.Wraps ? width : TextLayout::NoWrap,
-                           .Zoom = zoom});
+                           .Zoom = zoom,
+                           .Balanced = _settings.Balanced});
+}
+
+TextLayout Text::Shrunk(Vec2 size, float width) const {
+    TextLayout layout = LayOut(width, 1);
+    const float step = std::ceil(_settings.FontSize / 32);
+    const float smallest = _settings.SmallestSize > 0 ? _settings.SmallestSize : _settings.FontSize / 2;
+    for (float smaller = _settings.FontSize - step; smaller >= smallest && !Fits(layout, size); smaller -= step)
+        layout = LayOut(width, smaller / _settings.FontSize);
+    return layout;
 }
 
 const TextLayout& Text::LayoutIn(Vec2 size) const {
@@ -121,11 +139,10 @@ const TextLayout& Text::LayoutIn(Vec2 size) const {
         return *_layout;
     TextLayout layout = LayOut(size.X, 1);
     if (_settings.Overflow == TextOverflow::Shrink) {
-        const float step = std::ceil(_settings.FontSize / 32);
-        for (float smaller = _settings.FontSize - step; smaller >= _settings.FontSize / 2 && !Fits(layout, size);) {
-            layout = LayOut(size.X, smaller / _settings.FontSize);
-            smaller -= step;
-        }
+        if (_settings.Balanced)
+            layout = Shrunk(size, TextLayout::NoWrap);
+        if (!Fits(layout, size))
+            layout = Shrunk(size, size.X);
     } else if (_settings.Overflow == TextOverflow::Truncate) {
         Truncate(layout, size);
     }

@@ -38,6 +38,11 @@ public:
     Text& SetRichText(bool rich);
     Text& SetWraps(bool wraps);
     Text& SetOverflow(TextOverflow overflow);
+    /// The size that shrinking stops at; half the font size unless set.
+    Text& SetSmallestSize(float size);
+    /// For a short label such as a name: it shrinks before it wraps, and what does not fit on one line even then is
+    /// broken into lines as even as can be.
+    Text& SetBalanced(bool balanced);
     Text& SetLineSpacing(float factor);
     /// A dark rim, for text that lies on pictures.
     Text& SetOutline(float width);
@@ -58,6 +63,8 @@ private:
     template <class Field, class Value>
     Text& ChangeLayout(Field& field, const Value& value);
     [[nodiscard]] TextLayout LayOut(float width, float zoom) const;
+    /// Smaller and smaller until it fits `size` or reaches the smallest size.
+    [[nodiscard]] TextLayout Shrunk(Vec2 size, float width) const;
     [[nodiscard]] const TextLayout& LayoutIn(Vec2 size) const;
     [[nodiscard]] Vec2 LineOriginIn(Vec2 size, std::size_t line) const;
     void PaintGlyphs(Painter& painter, float outline) const;
@@ -68,11 +75,13 @@ private:
         float FontSize = 30;
         float LineSpacing = 1;
         float Outline = 0;
+        float SmallestSize = 0;
         TextAlign Align = TextAlign::Center;
         TextOverflow Overflow = TextOverflow::Shrink;
         bool Bold = false;
         bool IsRich = true;
         bool Wraps = true;
+        bool Balanced = false;
     } _settings;
 
     mutable std::shared_ptr<const TextLayout> _layout;

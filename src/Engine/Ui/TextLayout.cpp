@@ -75,15 +75,37 @@ void AddLine(TextLayout& layout, std::size_t first, std::size_t end, const TextL
     layout.Size = {std::max(layout.Size.X, line.Width), line.Top + line.Height};
 }
 
-} // namespace
-
-TextLayout TextLayout::Of(const StyledText& text, const Options& options) {
+/// Fills each line as far as it goes.
+TextLayout Greedy(const StyledText& text, const TextLayout::Options& options) {
     TextLayout layout{.Glyphs = Measure(text, options)};
     const std::string chances = BreakChances(text);
     for (std::size_t first = 0; first < text.size(); first = layout.Lines.back().End)
         AddLine(layout, first, EndOfLine(layout.Glyphs, chances, first, options.WrapWidth), options);
     if (text.empty() || text.back().Character == '\n')
         AddLine(layout, text.size(), text.size(), options);
+    return layout;
+}
+
+} // namespace
+
+TextLayout TextLayout::Of(const StyledText& text, const Options& options) {
+    TextLayout layout = Greedy(text, options);
+    const std::size_t lineCount = layout.Lines.size();
+    if (!options.Balanced || lineCount < 2)
+        return layout;
+    // The narrowest width that needs no more lines gives the most even ones.
+    constexpr float Precision = 0.25f;
+    Options narrower = options;
+    for (float tooNarrow = 0, wideEnough = layout.Size.X; wideEnough - tooNarrow > Precision;) {
+        narrower.WrapWidth = (tooNarrow + wideEnough) / 2;
+        TextLayout trial = Greedy(text, narrower);
+        if (trial.Lines.size() > lineCount) {
+            tooNarrow = narrower.WrapWidth;
+        } else {
+            wideEnough = narrower.WrapWidth;
+            layout = std::move(trial);
+        }
+    }
     return layout;
 }
 

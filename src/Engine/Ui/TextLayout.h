@@ -18,6 +18,8 @@ struct TextLayout {
         float WrapWidth = NoWrap;
         /// Scales every size, those of tags too.
         float Zoom = 1;
+        /// Makes the lines as even as their number allows, rather than fill each but the last.
+        bool Balanced = false;
     };
 
     struct Glyph {

@@ -202,6 +202,19 @@ TEST_F(ToolkitTest, TruncatedTextEndsInAnEllipsisOnlyWhereSomethingIsLeftOut) {
     EXPECT_THAT(LinesOf(text.SetText("一\n\n二")), ElementsAre("一\n", "…"));
 }
 
+TEST_F(ToolkitTest, ABalancedLabelShrinksBeforeItWrapsAndThenBreaksEvenly) {
+    Text& text = *Show(R"(<Text name="T" width="200" height="100" font-size="30" min-font-size="28" balance="true"/>)")
+                      .Find<Text>("T");
+    EXPECT_THAT(LinesOf(text.SetText("一二三四五六七")), ElementsAre("一二三四五六七"));
+    EXPECT_FLOAT_EQ(text.Layout().Glyphs[0].Style.FontSize, 28);
+    EXPECT_THAT(LinesOf(text.SetText("一二三四五六七八")), ElementsAre("一二三四", "五六七八"));
+    EXPECT_FLOAT_EQ(text.Layout().Glyphs[0].Style.FontSize, 30);
+    EXPECT_THAT(LinesOf(text.SetText("一二三四五六七八九十")), ElementsAre("一二三四五", "六七八九十"));
+
+    text.SetBalanced(false);
+    EXPECT_THAT(LinesOf(text.SetText("一二三四五六七八")), ElementsAre("一二三四五六", "七八"));
+}
+
 TEST_F(ToolkitTest, AFieldEditsAtItsCaretWithinItsRules) {
     const SceneObject& canvas = Show(R"(<Input name="Name" top="0" height="90" limit="4"/>
                                         <Input name="Count" top="100" height="90" integer="true"/>)");
