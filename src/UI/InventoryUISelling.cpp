@@ -63,7 +63,6 @@ void InventoryUI::OnBatchSell() {
     if (!_batchSellPopup)
         return;
 
-    _batchSellPopup.Root->SetRect({});
     const auto sellUpTo = [this](Button* button, EquipmentQuality quality) {
         SetOnClick(button, *this, [this, quality] { BatchSell(quality); });
     };

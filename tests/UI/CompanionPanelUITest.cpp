@@ -187,12 +187,12 @@ TEST_F(CompanionPanelUITest, AllocationFollowsTheSelectedCard) {
 
 TEST_F(CompanionPanelUITest, FullSheetListsFortyAttributes) {
     Tap("MoreAttrBtn");
-    const SceneObject& content = *Find("FullAttrMorePanel/Scroll/Viewport/Content");
+    const SceneObject& content = *Find("FullAttrMorePanel/Dialog/Scroll/Viewport/Content");
     EXPECT_EQ(content.ChildCount(), 6 + 40);
     EXPECT_FLOAT_EQ(content.Size().Y, 993);
     for (const char* line : {"◇ 主角 全部属性 ◇", "生命上限: 100", "暴击率: 1.0%", "── 回复/生存 ──", "击杀回蓝: 0"})
         EXPECT_TRUE(Shows(line)) << line;
-    Tap("FullAttrMorePanel/Close");
+    Tap("FullAttrMorePanel/Dialog/Close");
     EXPECT_FALSE(Find("FullAttrMorePanel"));
 }
 

@@ -24,6 +24,7 @@ void TryCompleteAttributeAllocatePanelRefs(SceneObject& root, AttributeAllocateP
 
 void TryCompleteFullAttrMorePanelRefs(SceneObject& root, FullAttrMorePanelRefs& r) {
     Binder(root)
+        .Under("Dialog")
         .Bind(r.TitleText, "Title")
         .Bind(r.CloseButton, "Close")
         .Bind(r.ScrollRect, "Scroll")
@@ -31,7 +32,11 @@ void TryCompleteFullAttrMorePanelRefs(SceneObject& root, FullAttrMorePanelRefs& 
 }
 
 void TryCompleteCompanionReplacePopupRefs(SceneObject& root, CompanionReplacePopupRefs& r) {
-    Binder(root).Bind(r.TitleText, "Title").Bind(r.CellParent, "CellParent").Bind(r.CloseButton, "Close");
+    Binder(root)
+        .Under("Dialog")
+        .Bind(r.TitleText, "Title")
+        .Bind(r.CellParent, "CellParent")
+        .Bind(r.CloseButton, "Close");
 }
 
 void TryCompleteCompanionPickCellRefs(SceneObject& root, CompanionPickCellRefs& r) {
