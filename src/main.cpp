@@ -24,12 +24,12 @@ void Play(const std::string& dataPath) {
     if (!assets.Exists("Scenes/Main.xml"))
         throw std::runtime_error("cannot find the assets in " + assetFolder);
 
-    GameFont font(assetFolder);
+    ConsoleLog log;
+    GameFont font(assetFolder, log);
     Window window(font);
     const DataFolder dataFolder(dataPath);
     DiskFileSystem data(dataFolder.Path());
     SystemClock clock;
-    ConsoleLog log;
     WorkerThread worker;
     MusicPlayer music;
     SystemClipboard clipboard;

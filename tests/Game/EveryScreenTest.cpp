@@ -147,7 +147,7 @@ private:
 };
 
 TEST_P(EveryScreenTest, IsSoundInANewGame) {
-    VisitEveryScreen("云", [] {});
+    VisitEveryScreen("云😀𪚥", [] {});
 }
 
 TEST_P(EveryScreenTest, IsSoundAtItsFullest) {

@@ -1,9 +1,11 @@
 #include "Companion/CompanionPool.h"
 #include "Enemy/StageCalculator.h"
+#include "Engine/Strings.h"
 #include "Equipment/AffixPool.h"
 #include "Equipment/EquipmentDatabase.h"
 #include "Equipment/GemDatabase.h"
 #include "Inventory/ItemDatabase.h"
+#include "Platform/GameFont.h"
 #include "Realm/RealmData.h"
 #include "Skill/SkillDatabase.h"
 #include "Support/ScreenFaults.h"
@@ -14,9 +16,23 @@ namespace {
 
 using GlyphTest = WorldTest;
 
-TEST_F(GlyphTest, TheFontHasEveryCharacterOfTheTables) {
-    ASSERT_EQ(MissingGlyphs("仙😀"), "😀");
+/// The characters of `text` that the game's own face lacks: a fallback face would draw them in another look.
+std::string NotInOwnFace(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    std::erase_if(characters, [](char32_t c) { return c == '\n' || TestWorld::Font().HasOwnGlyph(c); });
+    return EncodeUtf8(characters);
+}
 
+TEST_F(GlyphTest, SomeFaceHasWhatAPlayerTypes) {
+    // A character that no face has is found.
+    EXPECT_EQ(MissingGlyphs("仙😀𪚥\U0010FFFD"), "\U0010FFFD");
+    // The emoji typed most, with the selectors and joiners of their sequences, and rare Chinese characters.
+    EXPECT_EQ(MissingGlyphs("😂❤️🤣👍🏻😭🙏😘🥰😍😊🥺🥳👨‍👩‍👧🧧🐉🔥✨"),
+              "");
+    EXPECT_EQ(MissingGlyphs("㐆𠀾𪚥𫝀𬌗𰻞"), "");
+}
+
+TEST_F(GlyphTest, TheFontHasEveryCharacterOfTheTables) {
     std::string text;
     const auto addItem = [&](const ItemData& item) { text += item.Name + item.Description; };
     for (const ItemData* const item : ItemDatabase::All())
@@ -45,7 +61,7 @@ TEST_F(GlyphTest, TheFontHasEveryCharacterOfTheTables) {
             for (const EnemySpawnEntry& spawn : *spawns)
                 text += spawn.Enemy->EnemyName + spawn.Enemy->Description;
     }
-    EXPECT_EQ(MissingGlyphs(text), "");
+    EXPECT_EQ(NotInOwnFace(text), "");
 }
 
 } // namespace

@@ -27,7 +27,7 @@ std::string FindFault(const Text& label, const PlacedWidget& widget) {
         !label.ShownText().empty())
         return "leaves the screen";
     if (const std::string missing = MissingGlyphs(label.ShownText()); !missing.empty())
-        return "the font lacks " + missing;
+        return "no font has " + missing;
     if (!label.FitsItsRectangle())
         return "leaves its box";
     for (const TextLayout::Glyph& glyph : label.Layout().Glyphs)

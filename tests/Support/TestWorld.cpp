@@ -3,11 +3,13 @@
 #include "Engine/Numbers.h"
 #include "Platform/DiskFileSystem.h"
 #include "Platform/GameFont.h"
+#include "Platform/SystemServices.h"
 
 namespace Qavo {
 
 GameFont& TestWorld::Font() {
-    static GameFont font(ProgramFolder() + "/assets");
+    static ConsoleLog log;
+    static GameFont font(ProgramFolder() + "/assets", log);
     return font;
 }
 
