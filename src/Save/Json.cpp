@@ -1,6 +1,7 @@
 #include "Save/Json.h"
 
 #include "Engine/Numbers.h"
+#include "Save/SaveLimits.h"
 
 #include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
@@ -17,11 +18,8 @@ namespace {
 constexpr int MaxDepth = 64;
 /// More than any list or record of a save has: the storage ring has 1,000 slots.
 constexpr rapidjson::SizeType MaxEntriesPerContainer = 4096;
-/// About sixteen times the values of the largest save that play can make, which has 96,000.
-constexpr std::size_t MaxValues = 1'600'000;
-/// Many times the longest name or id of a save: a name has at most eight characters. A longer text would go into the
-/// next save whole, however often it is written.
-constexpr rapidjson::SizeType MaxTextBytes = 256;
+/// Those of a transfer code are fewer than those of the save of the same game.
+constexpr std::size_t MaxValues = SaveLimits::MaxValues;
 constexpr float LargestFloat = std::numeric_limits<float>::max();
 
 using Handler = rapidjson::Document;
@@ -30,7 +28,7 @@ using Handler = rapidjson::Document;
 /// MaxEntriesPerContainer, so that its memory stays in proportion to what a game holds.
 class BoundedBuilder {
 public:
-    enum class Failure { None, TooDeep, TooMany, TooLong };
+    enum class Failure { None, TooDeep, TooMany };
 
     explicit BoundedBuilder(Handler& document) : _document(document) {}
 
@@ -62,15 +60,11 @@ public:
         return Scalar([&] { return _document.RawNumber(text, length, copy); });
     }
     bool String(const char* text, rapidjson::SizeType length, bool copy) {
-        if (length > MaxTextBytes)
-            return Fail(Failure::TooLong);
         return Scalar([&] { return _document.String(text, length, copy); });
     }
 
     bool StartObject() { return Open(true); }
     bool Key(const char* text, rapidjson::SizeType length, bool copy) {
-        if (length > MaxTextBytes)
-            return Fail(Failure::TooLong);
         if (_skipped > 0)
             return true;
         Frame& frame = _open.back();
@@ -190,8 +184,6 @@ rapidjson::Document Parse(std::string_view text, bool& cut) {
         throw Error("The text is nested too deeply.");
     if (failure == BoundedBuilder::Failure::TooMany)
         throw Error("The text has too many entries.");
-    if (failure == BoundedBuilder::Failure::TooLong)
-        throw Error("The text holds a string longer than any game's.");
     if (result.IsError())
         throw Error(rapidjson::GetParseError_En(result.Code()));
     return document;

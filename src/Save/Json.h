@@ -207,7 +207,8 @@ template <Detail::Record T>
 
 /// Nothing for a blank text or "null". A key that is missing, null or a non-finite float leaves the field at its
 /// default; unknown keys are ignored; integers saturate. Throws Error for a text that is not JSON in UTF-8, is nested
-/// absurdly deep, holds far more entries or far longer strings than any record, or holds a value of the wrong type.
+/// absurdly deep, holds far more entries than any record, or holds a value of the wrong type. A text is taken
+/// whatever its length.
 /// `cut` gets the keys of the lists that were cut at their bounds; an empty key stands for one that no record has.
 template <Detail::Record T>
 [[nodiscard]] std::optional<T> Read(std::string_view text, std::vector<std::string_view>* cut = nullptr) {

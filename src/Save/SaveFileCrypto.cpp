@@ -28,10 +28,10 @@ std::string EncryptToBytes(std::string_view plainText) {
 std::optional<std::string> DecryptFromBytes(std::string_view data) {
     if (data.size() <= HeaderLength || !StartsWithMagic(data) || data[Magic.size()] != FormatVersion)
         return std::nullopt;
-    const std::optional<std::string> text =
+    std::optional<std::string> text =
         Crypto::AesDecrypt(Key(), data.substr(IvOffset, IvLength), data.substr(HeaderLength));
-    if (!text)
-        return std::nullopt;
+    if (!text || IsUtf8(*text))
+        return text;
     return MendUtf8(*text);
 }
 

@@ -108,7 +108,8 @@ constexpr auto Fields<SaveData> = std::tuple{
     Field{"RecruitPoints", &SaveData::RecruitPoints},
     Field{"PlayerElixirSuccessBonus", &SaveData::PlayerElixirSuccessBonus},
     Field{"PlayerBreakthroughPityBonus", &SaveData::PlayerBreakthroughPityBonus},
-    Field{"PlayerSpiritRootElements", &SaveData::PlayerSpiritRootElements, SaveLimits::MaxElementEntries},
+    // Cut by the intake once the elements that the game does not know are left out.
+    Field{"PlayerSpiritRootElements", &SaveData::PlayerSpiritRootElements},
     Field{"CaveLevel", &SaveData::CaveLevel},
     Field{"SpiritGatheringArrayLevel", &SaveData::SpiritGatheringArrayLevel},
     Field{"CurrentLingQi", &SaveData::CurrentLingQi},

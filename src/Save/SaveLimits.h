@@ -7,27 +7,37 @@
 
 #include <cstddef>
 
-/// The most that a save or a transfer code holds, which is what the game itself can make. A reader leaves out the
-/// entries past a bound, so that a forged record costs no more than a real one to load, restore and save again.
+/// The most that a save or a transfer code holds, each bound above what a game can write, whether it began in this
+/// version or in an older one whose save the migration reads. A reader leaves out the entries past a bound, so that a
+/// forged record costs no more than a real one to load, restore and save again.
 namespace Qavo::SaveLimits {
 
-/// The save of the largest game that play can reach: 1,000 pieces of eight affixes in the ring, 64 companions with
-/// the player's history of all 190 breakthroughs of the ladder, five of them and the player in full gear, and every
-/// other field filled. The game that tests/Support/LateGame.cpp builds, saved as the game saves it, measured 2,031,381
-/// bytes, and 2,127,138 with the eight longest affix names and the longest gem id on every piece of the ring; this
-/// leaves room for the longest names, every gift code and the spelling of other rolls.
-inline constexpr std::size_t LargestRealSaveBytes = 2'200'000;
-/// A larger file is set aside unread.
-inline constexpr std::size_t MaxSaveFileBytes = 16 * LargestRealSaveBytes;
+/// No rule bounds the roster: the restore keeps a companion whose name no template has, as older versions made them,
+/// and recruiting asks only whether a name is owned, so such a companion and all 64 templates may stand side by side.
+/// The bound rests on cost. Each companion with the whole history of the ladder adds some 8 kB and 600 values to the
+/// largest save, and a forged file may be sixteen times that save; at this bound a file of either bound's worth stays
+/// within the time and memory that the table of hostile inputs allows, and there is room for three more pools.
+inline constexpr std::size_t MaxCompanions = 256;
 
-/// The companion pool has 64 templates, and recruiting never gives one twice.
-inline constexpr std::size_t MaxCompanions = 64;
+/// The save of the largest game that can be reached: 1,000 pieces of eight affixes in the ring, a full roster with
+/// the player's history of all 190 breakthroughs of the ladder, five of them and the player in full gear, and every
+/// other field filled. The game that BuildLargestGame of tests/Support/LateGame.cpp builds, saved as the game saves
+/// it, measured 3,562,492 bytes and 212,202 values, and the eight longest affix names and the longest gem id on every
+/// piece of the ring add some 96,000 bytes. This leaves room for the longest names and ids, every gift code and the
+/// spelling of other rolls: the largest game that a forged code can give, with every text at its bound, saves at
+/// 3,705,509 bytes.
+inline constexpr std::size_t LargestRealSaveBytes = 3'800'000;
+inline constexpr std::size_t LargestRealSaveValues = 215'000;
+/// A larger file is set aside unread, and so is a text of more values.
+inline constexpr std::size_t MaxSaveFileBytes = 16 * LargestRealSaveBytes;
+inline constexpr std::size_t MaxValues = 16 * LargestRealSaveValues;
+
 inline constexpr std::size_t MaxRingSlots = InventoryManager::MaxSlots;
 /// One breakthrough for each step of the ladder.
 inline constexpr std::size_t MaxBreakthroughs = RealmManager::MaxMajorRealms * RealmManager::LevelsPerRealm;
-/// The skill tables have 158 rows.
+/// The skill tables have 158 rows, and the game keeps each learned skill once.
 inline constexpr std::size_t MaxLearnedSkills = 512;
-/// The gift table of a build has a handful of codes.
+/// The restore keeps every used gift code, and the gift table of a build has a handful of them.
 inline constexpr std::size_t MaxRedeemedCodes = 64;
 inline constexpr std::size_t MaxWornPieces = EnumCount<EquipmentSlot>;
 inline constexpr std::size_t MaxAffixes = AffixSystem::MaxAffixCount;
@@ -36,11 +46,19 @@ inline constexpr std::size_t MaxMainAttributes = 8;
 /// The player and each place of the formation.
 inline constexpr std::size_t MaxSkillRecords = CompanionManager::MaxFormationSize + 1;
 inline constexpr std::size_t MaxSkillsPerRecord = 4;
-/// Room for every id of an item or a skill, gift code and element name that the game has. Names have their own bound
-/// (MaxNameLength), and so have the ids of pieces (EquipmentDatabase::MaxIdBytes).
-inline constexpr std::size_t MaxTextBytes = 24;
 /// Every attribute, and every element, once.
 inline constexpr std::size_t MaxPointEntries = EnumCount<AttributeType>;
 inline constexpr std::size_t MaxElementEntries = EnumCount<FiveElement>;
+/// A new character has the five elements, and the restore keeps the elements of a save as they come, repeats and
+/// all; no rule bounds the repeats of an older save. The bound counts the known elements, after the others are left
+/// out, and each costs a few bytes.
+inline constexpr std::size_t MaxSpiritRootElements = 64;
+
+/// Room for every id of an item or a skill, gift code and element name that the game has. Names have their own bound
+/// (MaxNameLength), and so have the ids of pieces (EquipmentDatabase::MaxIdBytes).
+inline constexpr std::size_t MaxTableIdBytes = 24;
+/// The id and the nickname of an account come from the login service, which bounds neither. Its ids and nicknames
+/// have some tens of characters; this is many times that, and a few kilobytes are what a longer one costs.
+inline constexpr std::size_t MaxAccountTextBytes = 4096;
 
 } // namespace Qavo::SaveLimits

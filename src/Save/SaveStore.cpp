@@ -4,6 +4,7 @@
 #include "Engine/Log.h"
 #include "Save/Crypto.h"
 #include "Save/SaveFileCrypto.h"
+#include "Save/SaveIntake.h"
 #include "Save/SaveJson.h"
 #include "Save/SaveLimits.h"
 
@@ -42,13 +43,17 @@ void ApplyLegacySaveMigration(SaveData& data) {
     data.BgmMuted = false;
 }
 
+/// The file's bytes are let go before the text is read, so that a large file is not held twice meanwhile.
+std::optional<std::string> ReadPlainText(const FileSystem& files, const std::string& path) {
+    const std::string bytes = files.Read(path);
+    return SaveFileCrypto::LooksLikeLegacyPlainJson(bytes) ? SaveFileCrypto::DecodeLegacyPlain(bytes)
+                                                           : SaveFileCrypto::DecryptFromBytes(bytes);
+}
+
 SaveData DeserializeSaveDataFromPath(const FileSystem& files, const std::string& path) {
     if (files.Size(path) > SaveLimits::MaxSaveFileBytes)
         throw std::runtime_error("It is larger than any game.");
-    const std::string bytes = files.Read(path);
-    const std::optional<std::string> text = SaveFileCrypto::LooksLikeLegacyPlainJson(bytes)
-                                                ? SaveFileCrypto::DecodeLegacyPlain(bytes)
-                                                : SaveFileCrypto::DecryptFromBytes(bytes);
+    std::optional<std::string> text = ReadPlainText(files, path);
     if (!text)
         throw std::runtime_error("It cannot be decrypted.");
     std::vector<std::string_view> cut;
@@ -58,6 +63,11 @@ SaveData DeserializeSaveDataFromPath(const FileSystem& files, const std::string&
         Log::Warning(fmt::format("[SaveManager] {} holds more than a game can make; the entries past the bounds of "
                                  "these lists are left out: {}",
                                  path, fmt::join(cut, ", ")));
+    SaveIntake::BringIntoRange(data);
+    if (const std::size_t texts = SaveIntake::BoundTexts(data); texts > 0)
+        Log::Warning(fmt::format("[SaveManager] {} holds {} texts longer than the game writes them; they are cut to "
+                                 "that length",
+                                 path, texts));
     ApplyLegacySaveMigration(data);
     return data;
 }

@@ -1,5 +1,6 @@
 #include "Save/SaveTransferCode.h"
 
+#include "Engine/Format.h"
 #include "Engine/Strings.h"
 #include "SDK/TapTapLoginManager.h"
 #include "Save/Crypto.h"
@@ -22,6 +23,12 @@ std::string Shortened(std::string_view text, std::size_t characters) {
     if (shown.size() <= characters && text.size() <= BytesToRead)
         return EncodeUtf8(shown);
     return EncodeUtf8(shown.substr(0, characters)) + "…";
+}
+
+std::string_view WithoutBlanks(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(Blanks);
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
 /// Gives the body of a code that carries the right signature.
@@ -79,6 +86,10 @@ std::string Export(const SaveData& data) {
 }
 
 TransferResult<TransferPayload> TryDecodeAndVerify(std::string_view code) {
+    // A code is ASCII, so a text with more bytes than the field takes characters is none, and it is refused before
+    // anything reads it whole.
+    if (WithoutBlanks(code).size() > static_cast<std::size_t>(MaxCodeLength))
+        return {.Error = fmt::format("迁移码过长（超过 {} 个字符）", Grouped(MaxCodeLength))};
     const std::string trimmed = Trim(code);
     const auto [body, error] = VerifySignature(trimmed);
     if (!body)

@@ -39,7 +39,7 @@ namespace SaveTransferCode {
 inline constexpr std::string_view HeaderV1 = "QAVO1.";
 inline constexpr int PayloadVersionV1 = 1;
 inline constexpr std::size_t HmacTruncatedBytes = 16;
-/// Room for the code of the largest game.
+/// Room for the code of the largest game; the import field takes as many characters, and a longer text is refused.
 inline constexpr int MaxCodeLength = 250'000;
 inline constexpr std::size_t MaxInflatedBytes = 8 << 20;
 

@@ -5,6 +5,7 @@
 #include "Equipment/GemDatabase.h"
 #include "Inventory/InventoryManager.h"
 #include "Inventory/ItemDatabase.h"
+#include "Save/SaveIntake.h"
 #include "Save/SaveLimits.h"
 #include "Save/SaveRestore.h"
 #include "Save/SaveSchemaMigration.h"
@@ -212,80 +213,11 @@ SaveCompanion ToCompanion(const TransferCompanion& entry, bool isMember, DropLis
     };
 }
 
-/// Cuts the texts that the conversion copies as they stand to the length of the longest that the game writes there,
-/// and leaves out the control characters that none of them has.
-class TextBound {
-public:
-    /// A name is measured as the player types it.
-    void Name(std::string& name) {
-        Clip(name, MaxNameLength, [](char32_t c) { return Utf16Length(c); });
-    }
-    void Text(std::string& text) { Clip(text, SaveLimits::MaxTextBytes, BytesOf); }
-    void ItemId(std::string& id) {
-        Clip(id, id.starts_with(EquipmentDatabase::IdPrefix) ? EquipmentDatabase::MaxIdBytes : SaveLimits::MaxTextBytes,
-             BytesOf);
-    }
-    void Piece(std::optional<SaveEquipment>& piece) {
-        if (piece)
-            ItemId(piece->DataId);
-    }
-    void Pieces(std::vector<SaveStringEquip>& worn) {
-        for (SaveStringEquip& entry : worn)
-            Piece(entry.Equip);
-    }
-    void Texts(std::vector<std::string>& texts) {
-        for (std::string& text : texts)
-            Text(text);
-    }
-
-    [[nodiscard]] std::size_t CutTexts() const { return _cut; }
-
-private:
-    static std::size_t BytesOf(char32_t character) {
-        return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
-    }
-
-    template <class Measure>
-    void Clip(std::string& text, std::size_t bound, const Measure& measure) {
-        std::u32string kept;
-        std::size_t length = 0;
-        for (const char32_t character : DecodeUtf8(text)) {
-            if (IsControl(character))
-                continue;
-            length += measure(character);
-            if (length > bound)
-                break;
-            kept += character;
-        }
-        if (std::string clipped = EncodeUtf8(kept); clipped != text) {
-            text = std::move(clipped);
-            ++_cut;
-        }
-    }
-
-    std::size_t _cut = 0;
-};
-
-void BoundTexts(SaveData& data, DropList& dropped) {
-    TextBound bound;
-    bound.Name(data.PlayerName);
-    for (SaveItemSlot& slot : data.InventorySlots) {
-        bound.ItemId(slot.ItemId);
-        bound.Piece(slot.EquipInstance);
-    }
-    bound.Pieces(data.PlayerEquipment);
-    for (SaveCompanion& companion : data.Companions) {
-        bound.Name(companion.Name);
-        bound.Text(companion.InnateActiveSkillId);
-        bound.Text(companion.InnatePassiveSkillId);
-        bound.Pieces(companion.Equipment);
-    }
-    bound.Texts(data.PlayerSpiritRootElements);
-    for (SaveSpiritRootTier& tier : data.SpiritRootTiers)
-        bound.Text(tier.Element);
-    bound.Texts(data.RedeemedCodes);
-    if (bound.CutTexts() > 0)
-        dropped.push_back(fmt::format("{} 处名称或编号过长，已截短", bound.CutTexts()));
+/// The record is brought into range as the save reader brings a file's, and a line says how many texts were cut.
+void TakeIn(SaveData& data, DropList& dropped) {
+    SaveIntake::BringIntoRange(data);
+    if (const std::size_t cut = SaveIntake::BoundTexts(data); cut > 0)
+        dropped.push_back(fmt::format("{} 处名称或编号过长，已截短", cut));
 }
 
 /// A line for each list that the reader cut at its bound, and one for all the lists that no player looks at.
@@ -369,7 +301,7 @@ TransferImport PayloadToSaveData(const TransferPayload& payload) {
         members += isMember ? 1 : 0;
         data.Companions.push_back(ToCompanion(companion, isMember, dropped));
     }
-    BoundTexts(data, dropped);
+    TakeIn(data, dropped);
     return {std::move(data), std::move(dropped)};
 }
 

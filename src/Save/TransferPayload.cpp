@@ -3,8 +3,6 @@
 #include "Save/Json.h"
 #include "Save/SaveLimits.h"
 
-#include <algorithm>
-
 namespace Qavo {
 namespace Json {
 
@@ -108,7 +106,8 @@ constexpr auto Fields<TransferPayload> = std::tuple{
     Field{"RP", &TransferPayload::RP},
     Field{"PES", &TransferPayload::PES},
     Field{"PBP", &TransferPayload::PBP},
-    Field{"Roots", &TransferPayload::Roots, SaveLimits::MaxElementEntries},
+    // Cut by the intake once the elements that the game does not know are left out.
+    Field{"Roots", &TransferPayload::Roots},
     Field{"CaveL", &TransferPayload::CaveL},
     Field{"SGL", &TransferPayload::SGL},
     Field{"LQ", &TransferPayload::LQ},
@@ -129,11 +128,6 @@ std::string WriteTransferJson(const TransferPayload& payload) {
 }
 
 std::optional<TransferPayload> ReadTransferJson(std::string_view text) {
-    // Three bytes of text can ask for a whole companion, so a limit on the length does not bound the memory. The
-    // largest game has under a third of this many entries.
-    constexpr std::ptrdiff_t MaxEntries = 250'000;
-    if (std::ranges::count(text, ',') > MaxEntries)
-        throw Json::Error("The text has too many entries.");
     std::vector<std::string_view> cut;
     std::optional<TransferPayload> payload = Json::Read<TransferPayload>(text, &cut);
     if (payload)

@@ -70,9 +70,8 @@ void SetInfo(const Dialog& dialog, std::string_view text, const Color& color) {
     dialog->InfoText->SetPlainText(text).SetColor(color);
 }
 
-void Preview(const Dialog& dialog) {
+void Preview(const Dialog& dialog, std::string_view code) {
     dialog->ConfirmButton->SetInteractable(false);
-    const std::string code = dialog->CodeInput->GetText();
     if (IsBlank(code))
         return SetInfo(dialog, "请先粘贴迁移码", FieldEmptyColor);
     const auto [preview, error] = SaveTransferCode::TryPreview(code);
@@ -87,9 +86,18 @@ void Preview(const Dialog& dialog) {
     dialog->ConfirmButton->SetInteractable(check.AllowImport);
 }
 
-void FillAndPreview(const Dialog& dialog, std::string_view code) {
-    dialog->CodeInput->SetText(code);
-    Preview(dialog);
+void Preview(const Dialog& dialog) {
+    Preview(dialog, dialog->CodeInput->GetText());
+}
+
+/// The field takes as many characters as the longest code and cuts the rest, which would then be refused for the
+/// signature that the cut took away. The blanks around a code may go so that it fits; a text that is too long even
+/// without them is refused as too long, and the field stays empty.
+void FillAndPreview(const Dialog& dialog, std::string_view pasted) {
+    const auto fits = [](std::string_view text) { return Utf16Length(text) <= SaveTransferCode::MaxCodeLength; };
+    const std::string code = fits(pasted) ? std::string(pasted) : Trim(pasted);
+    dialog->CodeInput->SetText(fits(code) ? code : "");
+    Preview(dialog, code);
 }
 
 void Confirm(const Dialog& dialog, SceneObject& canvas) {

@@ -23,8 +23,10 @@
 namespace Qavo {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -48,11 +50,32 @@ protected:
         EXPECT_LE(CompanionManager::Get().AllCompanions().size(), SaveLimits::MaxCompanions);
     }
 
+    /// Through a save, a restart, an export and an import.
+    void ExpectTheRosterKept(std::size_t companions) {
+        EXPECT_EQ(CompanionManager::Get().AllCompanions().size(), companions);
+        SaveManager::Get().Save();
+        Relaunch();
+        EXPECT_EQ(CompanionManager::Get().AllCompanions().size(), companions);
+        const auto [imported, error] =
+            SaveTransferCode::TryImport(SaveTransferCode::Export(SaveManager::Get().BuildCurrentSaveData()));
+        ASSERT_TRUE(imported) << error;
+        EXPECT_THAT(imported->Dropped, ElementsAre());
+        ASSERT_TRUE(SaveManager::Get().ImportSaveDataReplaceCurrentSlot(imported->Data));
+        Relaunch();
+        EXPECT_EQ(CompanionManager::Get().AllCompanions().size(), companions);
+    }
+
     void CheckSave(const HostileInput& input, const std::string& bytes) {
         RelaunchOn(bytes);
         EXPECT_EQ(GameInitializer::IsGameSessionActive(), input.Refusal.empty());
         if (input.Refusal.empty()) {
-            EXPECT_THAT(Log.TakeWarnings(), ElementsAre(StartsWith("[SaveManager] save.dat holds more than")));
+            if (input.Dropped.empty())
+                EXPECT_THAT(Log.TakeWarnings(), ElementsAre());
+            else
+                EXPECT_THAT(Log.TakeWarnings(), ElementsAre(AllOf(StartsWith("[SaveManager] save.dat holds "),
+                                                                  HasSubstr(std::string(input.Dropped)))));
+            if (input.Roster)
+                ExpectTheRosterKept(*input.Roster);
             return ExpectAFileNoLargerThanTheLargestGame();
         }
         EXPECT_TRUE(Shows(input.Refusal));
@@ -80,6 +103,8 @@ protected:
         EXPECT_THAT(Log.TakeWarnings(), ElementsAre()) << "the imported file is within every bound";
         EXPECT_EQ(RealmManager::Get().GetCurrentRealm(), SaveRestore::PlayerPositionOf(preview->Data));
         EXPECT_EQ(SaveBridge::Get().CurrentStageIndex, SaveRestore::StageIndexOf(preview->Data));
+        if (input.Roster)
+            ExpectTheRosterKept(*input.Roster);
         ExpectAFileNoLargerThanTheLargestGame();
     }
 };
@@ -96,7 +121,8 @@ TEST_F(HostileInputTest, EachLoadsWithinTheBoundsOfARealGameOrIsRefusedWithItsMe
 }
 
 TEST_F(HostileInputTest, TheBoundsLeaveRoomForEverythingThatPlayMakes) {
-    EXPECT_EQ(CompanionPool::All().size(), SaveLimits::MaxCompanions);
+    // An older save may bring companions of names that no template has, beside every template.
+    EXPECT_GE(SaveLimits::MaxCompanions, 4 * CompanionPool::All().size());
     EXPECT_LE(RealmManager::GetRealmAfterSuccessfulBreakthroughCount(SaveLimits::MaxBreakthroughs),
               (RealmPosition{RealmManager::MaxMajorRealms - 1, RealmManager::LevelsPerRealm - 1}));
     EXPECT_LE(2 * (SkillDatabase::AllActive().size() + SkillDatabase::AllPassive().size()),
@@ -127,7 +153,7 @@ TEST_F(HostileInputTest, TheBoundsLeaveRoomForEverythingThatPlayMakes) {
     }
     for (const std::string_view element : EnumNames<FiveElement>)
         texts.emplace_back(element);
-    EXPECT_LE(std::ranges::max(texts, {}, &std::string::size).size(), SaveLimits::MaxTextBytes);
+    EXPECT_LE(std::ranges::max(texts, {}, &std::string::size).size(), SaveLimits::MaxTableIdBytes);
     EXPECT_EQ(EquipmentDatabase::CreateRandomEquipment(19, EquipmentSlot::Boots)->Id.size(),
               EquipmentDatabase::MaxIdBytes);
 }

@@ -6,6 +6,7 @@
 #include "Engine/Random.h"
 #include "Equipment/EquipmentDatabase.h"
 #include "Realm/RealmManager.h"
+#include "Save/SaveLimits.h"
 #include "Save/SavedItems.h"
 #include "Support/FlowTest.h"
 #include "Support/LateGame.h"
@@ -42,7 +43,9 @@ TEST_F(SaveRestoreTest, ASaveSealedByTheOpensslCommandComesBackWhole) {
 
 TEST_F(SaveRestoreTest, TheLargestGameSurvivesARestart) {
     Launch().StartNewGame("太上");
-    BuildLateGame();
+    BuildLargestGame();
+    SaveManager::Get().Save();
+    EXPECT_LE(Files.Read("save.dat").size(), SaveLimits::LargestRealSaveBytes);
     const SaveData before = Running();
     const std::vector<float> attributesBefore = PartyAttributes();
     ASSERT_EQ(before.InventorySlots.at(999).EquipInstance.value().Affixes.size(), 8);
@@ -104,6 +107,32 @@ TEST_F(SaveRestoreTest, ThePlayersNumbersAreBroughtIntoRange) {
     LaunchFrom({.BreakthroughHistory = std::vector<SaveIntPair>(500), .CurrentStageIndex = -5});
     EXPECT_EQ(Running().MajorIndex, 19);
     EXPECT_EQ(Running().CurrentStageIndex, 0);
+}
+
+TEST_F(SaveRestoreTest, NoBalancePointOrCountIsNegativeAndNoStackPassesItsLimit) {
+    std::vector<std::string> elements(70, "Gone");
+    elements.insert(elements.end(), {"Fire", "Fire"});
+    LaunchFrom({.LingBi = std::numeric_limits<std::int64_t>::min(),
+                .XianYuan = -1,
+                .Cultivation = -5,
+                .AvailablePoints = -7,
+                .AllocatedPoints = {{"Root", -2}},
+                .InventorySlots = {{"con_005", std::numeric_limits<int>::max()}, {"equip_r1_s3", 5}, {"con_005", -4}},
+                .Companions = {{.Name = "阿青", .AvailablePoints = -3, .AllocatedPoints = {{"Strength", -4}}}},
+                .RecruitPoints = -1,
+                .PlayerSpiritRootElements = std::move(elements),
+                .CurrentLingQi = -9});
+    const SaveData data = Running();
+    EXPECT_EQ(std::tuple(data.LingBi, data.XianYuan, data.Cultivation, data.AvailablePoints, data.RecruitPoints),
+              std::tuple(0, 0, 0.f, 0, 0));
+    EXPECT_EQ(data.CurrentLingQi, 0);
+    EXPECT_EQ(AttributeSystem::Get().GetTotalAllocatedPoints(), 0);
+    EXPECT_THAT(std::span(data.InventorySlots).first(3),
+                ElementsAre(testing::Field(&SaveItemSlot::Count, 999), testing::Field(&SaveItemSlot::Count, 1),
+                            SaveItemSlot{}));
+    EXPECT_EQ(data.Companions.at(0).AvailablePoints, 0);
+    EXPECT_EQ(CompanionManager::Get().AllCompanions().at(0)->GetTotalAllocatedPoints(), 0);
+    EXPECT_THAT(data.PlayerSpiritRootElements, ElementsAre("Fire", "Fire")) << "the unknown ones go before the cut";
 }
 
 TEST_F(SaveRestoreTest, TheRingsCapacityFollowsTheSaveWithinItsLimits) {

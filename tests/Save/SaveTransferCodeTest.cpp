@@ -134,9 +134,8 @@ TEST_F(SaveTransferCodeTest, GivesEachBadCodeItsMessage) {
     const std::string good = CodeOfJson("{}");
     const std::string gzip = GZipCompress("{}");
     const auto padded = [](std::size_t size) { return CodeOfJson("{}" + std::string(size - 2, ' ')); };
-    std::string crowd = R"({"Comps":[{})";
-    for (int i = 0; i < 300'000; ++i)
-        crowd += ",{}";
+    // As long as the field takes, with a signature of the right length.
+    const std::string longest = "QAVO1." + std::string(MaxCodeLength - 29, 'A') + "." + std::string(22, 'A');
 
     const std::pair<std::string, std::string> cases[] = {
         {good, ""},
@@ -160,7 +159,8 @@ TEST_F(SaveTransferCodeTest, GivesEachBadCodeItsMessage) {
         {CodeOfJson(R"({"Inv":7})"), "迁移码内容损坏（JSON 反序列化失败）"},
         {CodeOfJson(R"({"X":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
          "迁移码内容损坏（JSON 反序列化失败）"},
-        {CodeOfJson(crowd + "]}"), "迁移码内容损坏（JSON 反序列化失败）"},
+        {" " + longest + "\n", "迁移码校验失败（可能被截断或篡改）"},
+        {longest + "A", "迁移码过长（超过 250,000 个字符）"},
         {CodeOfJson("null"), "迁移码内容损坏（空 JSON）"},
         {CodeOfJson(""), "迁移码内容损坏（空 JSON）"},
         {CodeOfJson(R"({"V":2})"), "迁移码版本不支持（期望 1，实际 2）"},
@@ -206,6 +206,18 @@ TEST_F(SaveTransferCodeTest, MendsMissingAndImpossibleValues) {
               (SaveData{.Version = "1.1", .SaveSchemaVersion = 4, .InventorySlots = std::vector<SaveItemSlot>(100)}));
     EXPECT_EQ(import(R"({"Schema":2})").SaveSchemaVersion, 2);
     EXPECT_EQ(import(R"({"InvCap":2000000000})").InventorySlots.size(), 1000);
+
+    const SaveData forged = import(R"({"LB":-9223372036854775808,"XY":-1,"Cu":-2,"AP":-3,"AL":[{"K":"Root","V":-4}],
+        "RP":-5,"LQ":-6,"Inv":[{"I":0,"Id":"con_005","N":2147483647},{"I":1,"Id":"con_005","N":-1}],
+        "Comps":[{"Nm":"阿青","AP":-7,"AL":[{"K":"Strength","V":-8}]}],"Roots":["Gone","None","Gone","Wood"]})");
+    EXPECT_EQ(std::tuple(forged.LingBi, forged.XianYuan, forged.Cultivation, forged.AvailablePoints,
+                         forged.AllocatedPoints.at(0).Value, forged.RecruitPoints, forged.CurrentLingQi),
+              std::tuple(0, 0, 0.f, 0, 0, 0, 0));
+    EXPECT_EQ(forged.InventorySlots.at(0).Count, 999);
+    EXPECT_EQ(forged.InventorySlots.at(1).Count, 0);
+    EXPECT_EQ(std::pair(forged.Companions.at(0).AvailablePoints, forged.Companions.at(0).AllocatedPoints.at(0).Value),
+              std::pair(0, 0));
+    EXPECT_THAT(forged.PlayerSpiritRootElements, ElementsAre("Wood"));
 }
 
 TEST_F(SaveTransferCodeTest, DropsWhatThisBuildDoesNotKnowAndSaysSo) {

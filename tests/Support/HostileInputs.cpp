@@ -1,5 +1,6 @@
 #include "Support/HostileInputs.h"
 
+#include "Companion/CompanionPool.h"
 #include "Equipment/AffixPool.h"
 #include "Equipment/EquipmentDatabase.h"
 #include "Equipment/GemDatabase.h"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr std::size_t HundredMegabytes = 100'000'000;
 constexpr auto Unreadable = "存档无法读取，已另存为 save.dat.unreadable-1";
+/// The warnings of a save that is taken.
+constexpr auto Cut = "holds more than a game can make";
+constexpr auto LongTexts = "texts longer than the game writes them";
 
 /// A JSON list of `count` entries, each made by `entry` from its number.
 template <class Entry>
@@ -53,15 +57,30 @@ std::string CodeOf(std::string_view fields) {
     return CodeOfJson(fmt::format(R"({{"V":1,{}}})", fields));
 }
 
-/// As long as a string of a code may be. It begins with characters that the JSON writer spells with six bytes each,
-/// and the rest is plain.
+/// Far longer than any text that the game writes. It begins with characters that the JSON writer spells with six
+/// bytes each, and the rest is plain.
 std::string LongestText(std::string_view start = "") {
-    constexpr std::size_t MaxTextBytes = 256;
+    constexpr std::size_t Bytes = 256;
     constexpr std::size_t EscapedCharacters = 32;
     std::string text(start);
     text.append(EscapedCharacters, '\x01');
-    text.resize(MaxTextBytes, 'a');
+    text.resize(Bytes, 'a');
     return text;
+}
+
+/// Three companions of names that no template has, as an older save may bring them, and then every template.
+template <class Entry>
+std::string OldAndNewCompanions(const Entry& entry) {
+    std::vector<std::string> names{"旧友甲", "旧友乙", "旧友丙"};
+    for (const CompanionTemplate& recruit : CompanionPool::All())
+        names.push_back(recruit.Name);
+    return ListOf(names.size(), [&](std::size_t i) { return entry(names[i]); });
+}
+
+/// A record of `keys` keys, each with a number.
+std::string RecordOfKeys(std::size_t keys) {
+    const std::string list = ListOf(keys, [](std::size_t i) { return fmt::format(R"("k{}":0)", i); });
+    return "{" + list.substr(1, list.size() - 2) + "}";
 }
 
 template <class Rows, class Id>
@@ -106,16 +125,21 @@ std::vector<TransferEquipSlot> LongestGear(std::size_t wearer) {
     return gear;
 }
 
+/// Points in every attribute. The keys are the attributes' own, since the import keeps no other.
 std::vector<TransferStringInt> LongestPoints() {
-    return std::vector<TransferStringInt>(SaveLimits::MaxPointEntries, {.K = LongestText("Wisdom"), .V = LongInt});
+    std::vector<TransferStringInt> points;
+    for (const std::string_view attribute : EnumNames<AttributeType>)
+        points.push_back({.K = std::string(attribute), .V = LongInt});
+    return points;
 }
 
 std::vector<TransferIntPair> LongestHistory() {
     return std::vector<TransferIntPair>(SaveLimits::MaxBreakthroughs, {.A = LongInt, .B = LongInt});
 }
 
-/// The largest game that play can make, with every list at its bound and every text and number but the affixes'
-/// values as long as a code may hold them.
+/// The largest game that can be reached, with every list at its bound, every number but the affixes' values as long as
+/// it can be spelled, and every text but the points' keys far longer than the game's. Its text is as long as the code
+/// of a game may inflate to.
 std::string LargestCode() {
     const auto skillId = [](const SkillData* row) -> std::string_view { return row->Id; };
     const std::string active = LongestOf(SkillDatabase::AllActive(), skillId);
@@ -160,20 +184,22 @@ std::string LargestCode() {
         std::string id = piece.Id;
         payload.Inv.push_back({.I = slot, .Id = std::move(id), .N = LongInt, .Eq = std::move(piece)});
     }
+    // Only the members of the formation wear anything, and the import takes the pieces of no other.
     for (std::size_t i = 0; i < SaveLimits::MaxCompanions; ++i)
-        payload.Comps.push_back({.Nm = LongestText(),
-                                 .Apt = LongFloat,
-                                 .InF = true,
-                                 .MI = LongInt,
-                                 .ML = LongInt,
-                                 .AP = LongInt,
-                                 .IAS = LongestText(active),
-                                 .IPS = LongestText(passive),
-                                 .ES = LongFloat,
-                                 .BP = LongFloat,
-                                 .AL = LongestPoints(),
-                                 .BH = LongestHistory(),
-                                 .Eq = LongestGear(i)});
+        payload.Comps.push_back(
+            {.Nm = LongestText(),
+             .Apt = LongFloat,
+             .InF = i < CompanionManager::MaxFormationSize,
+             .MI = LongInt,
+             .ML = LongInt,
+             .AP = LongInt,
+             .IAS = LongestText(active),
+             .IPS = LongestText(passive),
+             .ES = LongFloat,
+             .BP = LongFloat,
+             .AL = LongestPoints(),
+             .BH = LongestHistory(),
+             .Eq = i < CompanionManager::MaxFormationSize ? LongestGear(i) : std::vector<TransferEquipSlot>{}});
     for (std::size_t i = 0; i < SaveLimits::MaxSkillRecords; ++i)
         payload.Skills.push_back({.Ci = static_cast<int>(i),
                                   .A = std::vector<std::string>(SaveLimits::MaxSkillsPerRecord, active),
@@ -194,26 +220,55 @@ const HostileInput Inputs[] = {
      [] {
          return SaveOf(R"("InventoryCapacity":1000000,"InventorySlots":)" +
                        ListOf(1'000'000, [](std::size_t) { return R"({"ItemId":"con_005","Count":1})"; }));
-     }},
+     },
+     "", Cut},
     {"250,000 empty companions", HostileInput::Form::SaveFile,
-     [] { return SaveOf(R"("Companions":)" + ListOf(250'000, [](std::size_t) { return "{}"; })); }},
+     [] { return SaveOf(R"("Companions":)" + ListOf(250'000, [](std::size_t) { return "{}"; })); }, "", Cut},
     {"250,000 unknown skills", HostileInput::Form::SaveFile,
-     [] { return SaveOf(R"("LearnedSkillIds":)" + ListOf(250'000, [](auto i) { return Numbered("gone", i); })); }},
+     [] { return SaveOf(R"("LearnedSkillIds":)" + ListOf(250'000, [](auto i) { return Numbered("gone", i); })); }, "",
+     Cut},
     {"250,000 history entries", HostileInput::Form::SaveFile,
      [] {
          return SaveOf(R"("BreakthroughHistory":)" + ListOf(250'000, [](std::size_t) { return R"({"A":0,"B":0})"; }) +
                        R"(,"Companions":[{"Name":"阿青","BreakthroughHistory":)" +
                        ListOf(250'000, [](std::size_t) { return R"({"A":1,"B":2})"; }) + "}]");
-     }},
+     },
+     "", Cut},
     {"85,000 gift codes", HostileInput::Form::SaveFile,
-     [] { return SaveOf(R"("RedeemedCodes":)" + ListOf(85'000, [](auto i) { return Numbered("GIFT", i); })); }},
+     [] { return SaveOf(R"("RedeemedCodes":)" + ListOf(85'000, [](auto i) { return Numbered("GIFT", i); })); }, "",
+     Cut},
     {"a piece of 250,000 affixes", HostileInput::Form::SaveFile,
      [] {
          return SaveOf(R"("PlayerEquipment":[{"SlotName":"Weapon","Equip":{"DataId":"equip_r1_s3","Affixes":)" +
                        ListOf(250'000, [](std::size_t) { return R"({"AffixName":"暴击率","Value":0.01})"; }) + "}}]");
-     }},
+     },
+     "", Cut},
     {"a companion's name of a megabyte", HostileInput::Form::SaveFile,
-     [] { return SaveOf(R"("Companions":[{"Name":")" + std::string(1'000'000, 'a') + R"("}])"); }, Unreadable},
+     [] { return SaveOf(R"("Companions":[{"Name":")" + std::string(1'000'000, 'a') + R"("}])"); }, "", LongTexts, 1},
+    {"a name of 86 stray bytes, which the mending makes 258", HostileInput::Form::SaveFile,
+     [] {
+         return Sealed(R"({"Version":"1.1","SaveSchemaVersion":4,"PlayerName":")" + std::string(86, '\xFF') + "\"}");
+     },
+     "", LongTexts},
+    {"a text of 10 kB under a key that nothing reads", HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("Later":")" + std::string(10'000, 'z') + '"'); }},
+    {"a text as long as the bound of the file allows", HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("Later":")" + std::string(SaveLimits::MaxSaveFileBytes - 200, 'z') + '"'); }},
+    {"a file at its bound of null entries", HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("Later":)" + ListFilling(SaveLimits::MaxSaveFileBytes - 200, "null")); }, "", Cut},
+    {"as many values as a text may have, in records of 4,096 keys", HostileInput::Form::SaveFile,
+     [] {
+         constexpr std::size_t Keys = 4096;
+         return SaveOf(R"("Later":)" + ListOf((SaveLimits::MaxValues - 8) / (Keys + 1),
+                                              [](std::size_t) { return RecordOfKeys(Keys); }));
+     }},
+    {"three companions of unknown names and the 64 templates", HostileInput::Form::SaveFile,
+     [] {
+         return SaveOf(R"("Companions":)" + OldAndNewCompanions([](const std::string& name) {
+                           return fmt::format(R"({{"Name":"{}"}})", name);
+                       }));
+     },
+     "", "", 67},
     {"a field of the wrong type", HostileInput::Form::SaveFile, [] { return SaveOf(R"("LingBi":"many")"); },
      Unreadable},
     {"a number too large for any type", HostileInput::Form::SaveFile, [] { return SaveOf(R"("LingBi":1e400)"); },
@@ -230,12 +285,12 @@ const HostileInput Inputs[] = {
 
     {"249,991 empty companions", HostileInput::Form::TransferCode,
      [] { return CodeOf(R"("Comps":)" + ListOf(249'991, [](std::size_t) { return "{}"; })); }, "",
-     "伙伴超过 64 位，多出的已丢弃"},
-    {"85,000 gift codes", HostileInput::Form::TransferCode,
-     [] { return CodeOf(R"("Red":)" + ListOf(85'000, [](auto i) { return Numbered("GIFT", i); })); }, "",
+     "伙伴超过 256 位，多出的已丢弃"},
+    {"60,000 gift codes", HostileInput::Form::TransferCode,
+     [] { return CodeOf(R"("Red":)" + ListOf(60'000, [](auto i) { return Numbered("GIFT", i); })); }, "",
      "兑换码记录超过 64 条，多出的已丢弃"},
-    {"250,000 unknown skills", HostileInput::Form::TransferCode,
-     [] { return CodeOf(R"("Learned":)" + ListOf(249'999, [](auto i) { return Numbered("gone", i); })); }, "",
+    {"60,000 unknown skills", HostileInput::Form::TransferCode,
+     [] { return CodeOf(R"("Learned":)" + ListOf(60'000, [](auto i) { return Numbered("gone", i); })); }, "",
      "已学技能超过 512 个，多出的已丢弃"},
     {"120,000 history entries", HostileInput::Form::TransferCode,
      [] { return CodeOf(R"("BH":)" + ListOf(120'000, [](std::size_t) { return R"({"A":3,"B":4})"; })); }, "",
@@ -256,14 +311,21 @@ const HostileInput Inputs[] = {
      },
      "", "其余超出上限的记录已丢弃"},
     {"a name of four megabytes", HostileInput::Form::TransferCode,
-     [] { return CodeOf(R"("Name":")" + std::string(4'000'000, 'a') + '"'); }, "迁移码内容损坏（JSON 反序列化失败）"},
+     [] { return CodeOf(R"("Name":")" + std::string(4'000'000, 'a') + '"'); }, "", "1 处名称或编号过长，已截短"},
+    {"three companions of unknown names and the 64 templates", HostileInput::Form::TransferCode,
+     [] {
+         return CodeOf(R"("Comps":)" + OldAndNewCompanions([](const std::string& name) {
+                           return fmt::format(R"({{"Nm":"{}"}})", name);
+                       }));
+     },
+     "", "", 67},
     {"a stage and a realm beyond the ladder", HostileInput::Form::TransferCode,
      [] { return CodeOf(R"("MI":99,"ML":-3,"Stage":2147483647,"BH":[{"A":-1,"B":77}])"); }},
     {"a million ring slots", HostileInput::Form::TransferCode,
-     [] { return CodeOf(R"("InvCap":1000000,"Inv":)" + ListOf(1'000'000, [](std::size_t) { return "{}"; })); },
-     "迁移码内容损坏（JSON 反序列化失败）"},
+     [] { return CodeOf(R"("InvCap":1000000,"Inv":)" + ListOf(1'000'000, [](std::size_t) { return "{}"; })); }, "",
+     "纳戒物品超过 1000 件，多出的已丢弃"},
     {"the largest game with every list full and every text and number at its longest", HostileInput::Form::TransferCode,
-     LargestCode, "", "2299 处名称或编号过长，已截短"},
+     LargestCode, "", "2869 处名称或编号过长，已截短"},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,8 +19,12 @@ struct HostileInput {
     /// What the player is told: the line of the create-character panel for a save, the reason for a code. Empty for
     /// one that is taken.
     std::string_view Refusal;
-    /// For a code that is taken: one of the lines about dropped entries.
+    /// For a code that is taken, one of the lines about dropped entries. For a save that is taken, a part of the one
+    /// warning that it gives; none when empty.
     std::string_view Dropped;
+    /// For one that is taken: the companions that it holds, which stay through a save, a restart, an export and an
+    /// import. None when the roster is not what the input is about.
+    std::optional<std::size_t> Roster;
 };
 
 [[nodiscard]] std::span<const HostileInput> HostileInputs();

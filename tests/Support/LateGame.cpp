@@ -20,6 +20,7 @@
 #include "Realm/RealmManager.h"
 #include "Save/SaveBridge.h"
 #include "Save/SaveData.h"
+#include "Save/SaveLimits.h"
 #include "Skill/SkillDatabase.h"
 #include "Skill/SkillManager.h"
 #include "SpiritRoot/SpiritRootSystem.h"
@@ -112,7 +113,38 @@ void BuildStorageRing() {
     AutoSellEquipmentSettings::SetQualityEnabled(EquipmentQuality::Spiritual, true);
 }
 
+/// A name of as many characters as a name may have, none of them a template's, made from its number.
+std::string OldCompanionName(std::size_t number) {
+    constexpr std::array<std::string_view, 10> Digits{"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    std::string name = "旧日同门";
+    for (std::size_t place = 1000; place > 0; place /= 10)
+        name += Digits[number / place % 10];
+    return name;
+}
+
 } // namespace
+
+void BuildLargestGame() {
+    BuildLateGame();
+    CompanionManager& roster = CompanionManager::Get();
+    const std::span<const CompanionTemplate> pool = CompanionPool::All();
+    CompanionList old;
+    for (std::size_t number = roster.AllCompanions().size(); number < SaveLimits::MaxCompanions; ++number) {
+        auto companion = std::make_shared<CompanionData>();
+        const CompanionTemplate& like = pool[number % pool.size()];
+        companion->Name = OldCompanionName(number);
+        companion->SetAptitude(like.Aptitude);
+        companion->InnateActiveSkillId = like.DefaultActiveSkillId;
+        companion->InnatePassiveSkillId = like.DefaultPassiveSkillId;
+        const RealmPosition position = RealmManager::Get().GetCurrentRealm();
+        companion->MajorIndex = position.Major;
+        companion->MinorLevel = position.Minor;
+        companion->BreakthroughHistory = FullHistory();
+        companion->RecalculateBreakthroughBonuses();
+        old.push_back(std::move(companion));
+    }
+    roster.AddCompanions(std::move(old));
+}
 
 void BuildLateGame() {
     BuildPlayer();

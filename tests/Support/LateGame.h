@@ -6,5 +6,8 @@ namespace Qavo {
 /// all 64 companions with the player's whole history, a party in full gear, every core skill, and something in every
 /// other saved field.
 void BuildLateGame();
+/// The late game, and as many companions besides as the roster may hold, each with the whole history: an older save
+/// brings those whose names no template has.
+void BuildLargestGame();
 
 } // namespace Qavo

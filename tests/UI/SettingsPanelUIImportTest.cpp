@@ -1,9 +1,13 @@
+#include "Companion/CompanionManager.h"
+#include "Companion/CompanionPool.h"
+#include "Companion/RecruitSystem.h"
 #include "Engine/Format.h"
 #include "Engine/Random.h"
 #include "Engine/Time.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 #include "Equipment/GemDatabase.h"
+#include "Flow/GameInitializer.h"
 #include "Save/SaveJson.h"
 #include "Save/SaveManager.h"
 #include "Save/SaveStore.h"
@@ -42,6 +46,13 @@ protected:
         return text.PreferredHeight() <= text.Owner().Size().Y;
     }
 };
+
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
 
 std::string CodeWithUnknownSkills(int count) {
     return SaveTransferCode::Export({.LearnedSkillIds = std::vector<std::string>(count, "old")});
@@ -89,6 +100,61 @@ TEST_F(SettingsPanelUIImportTest, CarriesALateGameToAnotherDevice) {
     restartAtRest();
     EXPECT_TRUE(WithoutTimes(SaveManager::Get().BuildCurrentSaveData()) == WithoutTimes(exported));
     Quit();
+}
+
+TEST_F(SettingsPanelUIImportTest, ACompanionOfAnOlderSaveAndEveryTemplateAllStay) {
+    // The older save brings a companion whose name no template has, and recruiting then adds every template.
+    Quit();
+    Files.Write("save.dat",
+                SaveJson::Write({.Version = "1.1", .SaveSchemaVersion = 4, .Companions = {{.Name = "旧友"}}}));
+    Start();
+    Launch();
+    for (const CompanionTemplate& recruit : CompanionPool::All())
+        ASSERT_TRUE(RecruitSystem::Get().ProcessDrawResult(recruit).IsNew) << recruit.Name;
+    const auto roster = [] { return CompanionManager::Get().AllCompanions().size(); };
+    ASSERT_EQ(roster(), 65);
+    Relaunch();
+    EXPECT_EQ(roster(), 65);
+    EXPECT_THAT(Log.TakeWarnings(), ElementsAre());
+
+    OpenSettings();
+    Tap("ExportSaveCodeButton");
+    Tap("SettingsPanel/Panel/Close");
+    OpenImportWith(Clipboard.Content);
+    EXPECT_THAT(TextOf("InfoText"), HasSubstr("伙伴：65 位"));
+    Tap("ConfirmBtn");
+    EXPECT_EQ(TextOf("Panel/Body"), "存档已写入，请重启游戏以加载新存档。\n\n所有数据均已完整还原。\n");
+    Tap("RestartBtn");
+    Quit();
+    Start();
+    Launch();
+    EXPECT_EQ(roster(), 65);
+    EXPECT_EQ(CompanionManager::Get().AllCompanions().front()->Name, "旧友");
+    EXPECT_THAT(Log.TakeWarnings(), ElementsAre());
+}
+
+TEST_F(SettingsPanelUIImportTest, AnAccountOfLongIdAndNicknameKeepsItsSaveAndItsCodes) {
+    // The login service bounds neither.
+    const TapProfile account{std::string(300, 'i'), Repeated("名", 100)};
+    Files.Write(SaveStore::PrimaryFor(account.OpenId), BareSave("旧角色"));
+    for (int run = 0; run < 2; ++run) {
+        Quit();
+        Start();
+        PrepareSignIn(account);
+        Launch();
+    }
+    ASSERT_TRUE(GameInitializer::IsGameSessionActive());
+    EXPECT_EQ(SaveManager::Get().Load()->TapTapOpenId, account.OpenId);
+    EXPECT_EQ(SaveManager::Get().PlayerName(), "旧角色");
+
+    OpenSettings();
+    Tap("ExportSaveCodeButton");
+    Tap("SettingsPanel/Panel/Close");
+    OpenImportWith(Clipboard.Content);
+    EXPECT_THAT(TextOf("InfoText"),
+                EndsWith("来源账号：TapTap「" + Repeated("名", 24) + "…」\n\n✓ 账号匹配，确认后将覆盖当前存档\n"));
+    EXPECT_TRUE(CanConfirm());
+    EXPECT_THAT(Log.TakeWarnings(), ElementsAre());
 }
 
 TEST_F(SettingsPanelUIImportTest, TheCodeOfTheLargestPossibleGameFitsTheField) {
@@ -145,6 +211,8 @@ TEST_F(SettingsPanelUIImportTest, ConfirmWaitsForAPreviewThatAllowsTheImport) {
     const std::string save = Files.Read("save.dat");
     const std::pair<std::string, std::string> refusals[] = {
         {"QAVO1.abc", "校验失败：迁移码格式不正确（签名缺失）"},
+        {" " + ReadFixture("TransferCode.txt") + std::string(SaveTransferCode::MaxCodeLength, 'A'),
+         "校验失败：迁移码过长（超过 250,000 个字符）"},
         {CodeOfJson(R"({"Src":"first-account"})"),
          "TapTap「first-…」\n\n⚠ 无法导入：此迁移码属于 TapTap 账号「first-…」，请先登录该账号再导入\n"},
     };

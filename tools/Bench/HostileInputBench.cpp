@@ -77,11 +77,16 @@ Measured InOwnProcess(const std::function<Times()>& measure) {
         throw std::runtime_error("no pipe");
     const pid_t child = fork();
     if (child == 0) {
-        close(pipeEnds[0]);
-        const double startMegabytes = ResidentMegabytes();
-        const Times times = measure();
-        const std::array<double, 3> report{times[0], times[1], startMegabytes};
-        std::ignore = write(pipeEnds[1], report.data(), sizeof report);
+        // The child must end here whatever happens, or it would go on to run the benchmarks that follow.
+        try {
+            close(pipeEnds[0]);
+            const double startMegabytes = ResidentMegabytes();
+            const Times times = measure();
+            const std::array<double, 3> report{times[0], times[1], startMegabytes};
+            std::ignore = write(pipeEnds[1], report.data(), sizeof report);
+        } catch (...) {
+            _exit(1);
+        }
         _exit(0);
     }
     close(pipeEnds[1]);
@@ -119,7 +124,7 @@ void Report(benchmark::State& state, const Measured& measured) {
     state.counters["NextStartMs"] = measured.Seconds[1] * 1000;
 }
 
-/// The yardstick: the next start of the largest game that play can reach.
+/// The yardstick: the next start of the largest game that can be reached, with a full roster.
 void StartLargestRealGame(benchmark::State& state) {
     const DataFolder folder;
     for ([[maybe_unused]] auto pass : state) {
@@ -131,7 +136,7 @@ void StartLargestRealGame(benchmark::State& state) {
                    GameInitializer& flow = Scene::Current().CreateObject("GameInitializer").Add<GameInitializer>();
                    world.RunFrame();
                    flow.StartNewGame("太上");
-                   BuildLateGame();
+                   BuildLargestGame();
                    SaveManager::Get().Save();
                    return Times{0, StartTheGame(world, files)};
                }));
