@@ -57,7 +57,26 @@ bool IsUtf8(std::string_view text) {
 }
 
 std::string MendUtf8(std::string_view text) {
-    return IsUtf8(text) ? std::string(text) : EncodeUtf8(DecodeUtf8(text));
+    return *MendUtf8(text, std::string::npos);
+}
+
+// Byte for byte, as DecodeUtf8 mends, without a copy of four bytes a character.
+std::optional<std::string> MendUtf8(std::string_view text, std::size_t maxBytes) {
+    constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+    std::string mended;
+    mended.reserve(std::min(text.size(), maxBytes));
+    for (auto next = text.begin(); next != text.end(); ++next) {
+        const auto invalid = utf8::find_invalid(next, text.end());
+        const auto valid = static_cast<std::size_t>(invalid - next);
+        if (mended.size() + valid + (invalid == text.end() ? 0 : Replacement.size()) > maxBytes)
+            return std::nullopt;
+        mended.append(next, invalid);
+        if (invalid == text.end())
+            break;
+        mended += Replacement;
+        next = invalid;
+    }
+    return mended;
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {

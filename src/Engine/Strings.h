@@ -17,6 +17,8 @@ namespace Qavo {
 
 [[nodiscard]] bool IsUtf8(std::string_view text);
 [[nodiscard]] std::string MendUtf8(std::string_view text);
+/// The same, or none when the mended text would be longer than `maxBytes`: each stray byte takes three.
+[[nodiscard]] std::optional<std::string> MendUtf8(std::string_view text, std::size_t maxBytes);
 [[nodiscard]] std::string_view WithoutByteOrderMark(std::string_view text);
 
 [[nodiscard]] bool IsWhiteSpace(char32_t character);

@@ -3,6 +3,7 @@
 #include "Core/BuildSettings.h"
 #include "Engine/Strings.h"
 #include "Save/Crypto.h"
+#include "Save/SaveLimits.h"
 
 namespace Qavo::SaveFileCrypto {
 namespace {
@@ -32,7 +33,7 @@ std::optional<std::string> DecryptFromBytes(std::string_view data) {
         Crypto::AesDecrypt(Key(), data.substr(IvOffset, IvLength), data.substr(HeaderLength));
     if (!text || IsUtf8(*text))
         return text;
-    return MendUtf8(*text);
+    return MendUtf8(*text, SaveLimits::MaxSaveFileBytes);
 }
 
 bool StartsWithMagic(std::string_view data) {
@@ -45,8 +46,8 @@ bool LooksLikeLegacyPlainJson(std::string_view data) {
     return first != std::string_view::npos && data[first] == '{';
 }
 
-std::string DecodeLegacyPlain(std::string_view data) {
-    return MendUtf8(data);
+std::optional<std::string> DecodeLegacyPlain(std::string_view data) {
+    return MendUtf8(data, SaveLimits::MaxSaveFileBytes);
 }
 
 } // namespace Qavo::SaveFileCrypto

@@ -30,6 +30,14 @@ int StackLimitOf(const SaveItemSlot& slot) {
     return item ? item->MaxStack() : ItemData::StackLimit;
 }
 
+/// The restore learns each skill once, and the migration refunds each once, so an older save's repeats go before the
+/// bound is counted.
+void KeepLearnedOnce(std::vector<std::string>& ids) {
+    ids = WithoutRepeats(ids);
+    if (ids.size() > SaveLimits::MaxLearnedSkills)
+        ids.resize(SaveLimits::MaxLearnedSkills);
+}
+
 void KeepKnownElements(std::vector<std::string>& elements) {
     std::erase_if(elements, [](const std::string& name) {
         return ParseEnum<FiveElement>(name).value_or(FiveElement::None) == FiveElement::None;
@@ -42,8 +50,8 @@ void KeepKnownElements(std::vector<std::string>& elements) {
 class TextBound {
 public:
     /// A name is measured as the player types it.
-    void Name(std::string& name) {
-        Clip(name, MaxNameLength, [](char32_t c) { return Utf16Length(c); });
+    void Name(std::string& name, std::size_t bound = MaxNameLength) {
+        Clip(name, bound, [](char32_t c) { return Utf16Length(c); });
     }
     void Id(std::string& id) { Clip(id, SaveLimits::MaxTableIdBytes, BytesOf); }
     void Account(std::string& id) { Clip(id, SaveLimits::MaxAccountTextBytes, BytesOf); }
@@ -118,6 +126,7 @@ void BringIntoRange(SaveData& data) {
     for (SaveItemSlot& slot : data.InventorySlots)
         if (!slot.ItemId.empty())
             slot.Count = std::clamp(slot.Count, 0, StackLimitOf(slot));
+    KeepLearnedOnce(data.LearnedSkillIds);
     KeepKnownElements(data.PlayerSpiritRootElements);
 }
 
@@ -131,7 +140,7 @@ std::size_t BoundTexts(SaveData& data) {
     }
     bound.Pieces(data.PlayerEquipment);
     for (SaveCompanion& companion : data.Companions) {
-        bound.Name(companion.Name);
+        bound.Name(companion.Name, SaveLimits::MaxCompanionNameLength);
         bound.Id(companion.InnateActiveSkillId);
         bound.Id(companion.InnatePassiveSkillId);
         bound.Pieces(companion.Equipment);

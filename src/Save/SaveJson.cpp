@@ -102,7 +102,8 @@ constexpr auto Fields<SaveData> = std::tuple{
     Field{"InventoryCapacity", &SaveData::InventoryCapacity},
     Field{"InventorySlots", &SaveData::InventorySlots, SaveLimits::MaxRingSlots},
     Field{"Companions", &SaveData::Companions, SaveLimits::MaxCompanions},
-    Field{"LearnedSkillIds", &SaveData::LearnedSkillIds, SaveLimits::MaxLearnedSkills},
+    // Cut by the intake once the repeats of an older version are left out.
+    Field{"LearnedSkillIds", &SaveData::LearnedSkillIds},
     Field{"SkillSlots", &SaveData::SkillSlots, SaveLimits::MaxSkillRecords},
     Field{"PlayerEquipment", &SaveData::PlayerEquipment, SaveLimits::MaxWornPieces},
     Field{"RecruitPoints", &SaveData::RecruitPoints},

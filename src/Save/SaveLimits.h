@@ -35,7 +35,8 @@ inline constexpr std::size_t MaxValues = 16 * LargestRealSaveValues;
 inline constexpr std::size_t MaxRingSlots = InventoryManager::MaxSlots;
 /// One breakthrough for each step of the ladder.
 inline constexpr std::size_t MaxBreakthroughs = RealmManager::MaxMajorRealms * RealmManager::LevelsPerRealm;
-/// The skill tables have 158 rows, and the game keeps each learned skill once.
+/// The skill tables have 158 rows and older versions had 137 skills, and the game keeps each learned skill once. Older
+/// versions repeated them, so the bound counts each once.
 inline constexpr std::size_t MaxLearnedSkills = 512;
 /// The restore keeps every used gift code, and the gift table of a build has a handful of them.
 inline constexpr std::size_t MaxRedeemedCodes = 64;
@@ -54,8 +55,11 @@ inline constexpr std::size_t MaxElementEntries = EnumCount<FiveElement>;
 /// out, and each costs a few bytes.
 inline constexpr std::size_t MaxSpiritRootElements = 64;
 
-/// Room for every id of an item or a skill, gift code and element name that the game has. Names have their own bound
-/// (MaxNameLength), and so have the ids of pieces (EquipmentDatabase::MaxIdBytes).
+/// The companion templates have names of up to five characters, and a companion that an older version made keeps its
+/// name; this is room for many times that.
+inline constexpr std::size_t MaxCompanionNameLength = 32;
+/// Room for every id of an item or a skill, gift code and element name that the game has. Names have their own bounds
+/// (MaxNameLength, MaxCompanionNameLength), and so have the ids of pieces (EquipmentDatabase::MaxIdBytes).
 inline constexpr std::size_t MaxTableIdBytes = 24;
 /// The id and the nickname of an account come from the login service, which bounds neither. Its ids and nicknames
 /// have some tens of characters; this is many times that, and a few kilobytes are what a longer one costs.

@@ -55,7 +55,7 @@ SaveData DeserializeSaveDataFromPath(const FileSystem& files, const std::string&
         throw std::runtime_error("It is larger than any game.");
     std::optional<std::string> text = ReadPlainText(files, path);
     if (!text)
-        throw std::runtime_error("It cannot be decrypted.");
+        throw std::runtime_error("It cannot be decrypted, or mended it is larger than any game.");
     std::vector<std::string_view> cut;
     SaveData data = SaveJson::Read(*text, &cut);
     std::ranges::replace(cut, std::string_view(), std::string_view("a list of no record"));

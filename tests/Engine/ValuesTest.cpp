@@ -50,6 +50,11 @@ TEST(StringsTest, TextIsTrimmedMeasuredAndParsedByCharacter) {
     EXPECT_EQ(Trim("\u3000 青云 子\t"), "青云 子");
     EXPECT_EQ(Utf16Length("道a😀"), 4U);
     EXPECT_EQ(DecodeUtf8("a\xFF\xE9"), U"a\uFFFD\uFFFD");
+    for (const std::string_view stray : {"a\xFF\xE9", "\xE9\x80青\xF0\x9F\x98", "青云", "\xC0\xAF\xED\xA0\x80z"}) {
+        EXPECT_EQ(MendUtf8(stray), EncodeUtf8(DecodeUtf8(stray))) << "each broken sequence takes one U+FFFD";
+        EXPECT_EQ(MendUtf8(stray, MendUtf8(stray).size()), MendUtf8(stray));
+        EXPECT_EQ(MendUtf8(stray, MendUtf8(stray).size() - 1), std::nullopt);
+    }
     EXPECT_EQ(ParseInt(" +12 "), 12);
     for (const char* const bad : {"", "1x", "+-1", "99999999999"})
         EXPECT_FALSE(ParseInt(bad)) << bad;

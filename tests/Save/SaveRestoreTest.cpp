@@ -8,6 +8,7 @@
 #include "Realm/RealmManager.h"
 #include "Save/SaveLimits.h"
 #include "Save/SavedItems.h"
+#include "Skill/SkillManager.h"
 #include "Support/FlowTest.h"
 #include "Support/LateGame.h"
 
@@ -133,6 +134,17 @@ TEST_F(SaveRestoreTest, NoBalancePointOrCountIsNegativeAndNoStackPassesItsLimit)
     EXPECT_EQ(data.Companions.at(0).AvailablePoints, 0);
     EXPECT_EQ(CompanionManager::Get().AllCompanions().at(0)->GetTotalAllocatedPoints(), 0);
     EXPECT_THAT(data.PlayerSpiritRootElements, ElementsAre("Fire", "Fire")) << "the unknown ones go before the cut";
+}
+
+TEST_F(SaveRestoreTest, AnOlderSavesRepeatedSkillsAndLongerNamesAreKept) {
+    std::vector<std::string> learned(SaveLimits::MaxLearnedSkills + 100, "cg01_a");
+    learned.emplace_back("cg02_a");
+    const std::string elder = "上古遗留的一位无名散修前辈";
+    LaunchFrom({.Companions = {{.Name = elder}}, .LearnedSkillIds = std::move(learned)});
+    EXPECT_TRUE(SkillManager::Get().HasLearned("cg01_a"));
+    EXPECT_TRUE(SkillManager::Get().HasLearned("cg02_a")) << "the repeats go before the bound is counted";
+    EXPECT_EQ(CompanionManager::Get().AllCompanions().at(0)->Name, elder);
+    EXPECT_EQ(Running().Companions.at(0).Name, elder);
 }
 
 TEST_F(SaveRestoreTest, TheRingsCapacityFollowsTheSaveWithinItsLimits) {

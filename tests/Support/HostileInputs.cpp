@@ -250,6 +250,9 @@ const HostileInput Inputs[] = {
          return Sealed(R"({"Version":"1.1","SaveSchemaVersion":4,"PlayerName":")" + std::string(86, '\xFF') + "\"}");
      },
      "", LongTexts},
+    {"a file at its bound of stray bytes, which the mending would make three times as long",
+     HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("Later":")" + std::string(SaveLimits::MaxSaveFileBytes - 200, '\xFF') + '"'); }, Unreadable},
     {"a text of 10 kB under a key that nothing reads", HostileInput::Form::SaveFile,
      [] { return SaveOf(R"("Later":")" + std::string(10'000, 'z') + '"'); }},
     {"a text as long as the bound of the file allows", HostileInput::Form::SaveFile,
