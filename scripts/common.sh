@@ -35,7 +35,8 @@ install_packages() {
 # lists tell before they are updated, or nothing where they do not know the packages.
 install_size() {
     local needed
-    mapfile -t needed < <(LC_ALL=C apt-get install -s --no-install-recommends "$@" 2>/dev/null | awk '$1 == "Inst" { print $2 }')
+    mapfile -t needed < <(LC_ALL=C apt-get install -s --no-install-recommends "$@" 2>/dev/null |
+        awk '$1 == "Inst" { print $2 }')
     ((${#needed[@]})) || return 0
     LC_ALL=C apt-cache show --no-all-versions "${needed[@]}" 2>/dev/null | awk -v asked=$# -v needed=${#needed[@]} '
         function size(bytes) {
