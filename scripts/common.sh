@@ -1,6 +1,7 @@
 # Shared by run.sh and test.sh, which source it from the top of the checkout.
 
-# install_packages GROUP...: installs what is missing of those groups of packages.txt.
+# install_packages GROUP...: installs what is missing of those groups of packages.txt. One line says what and how much;
+# apt's own output goes to a log, shown only when the installation fails.
 install_packages() {
     local group package wanted=() missing=()
     while read -r group package; do
@@ -16,17 +17,71 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing ${missing[*]}"
-    local as_root=()
-    ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local as_root=() doing=Installing log=$PWD/build/install.log
+    ((EUID == 0)) || as_root=(sudo) doing="Asking sudo to install"
+    echo "$doing ${missing[*]}$(install_size "${missing[@]}")"
+    # Asked apart from apt, sudo's password and its refusal are seen, not logged.
+    ((EUID == 0)) || sudo -v || return
+    mkdir -p build
+    if ! { "${as_root[@]}" apt-get update && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+        echo "The installation failed. The last lines of $log:" >&2
+        tail -n 15 "$log" >&2
+        return 1
+    fi
 }
 
-# build PRESET [TARGET...]
+# install_size PACKAGE...: " and the N packages they need (about X to download, Y on disk)", as far as the package
+# lists tell before they are updated, or nothing where they do not know the packages.
+install_size() {
+    local needed
+    mapfile -t needed < <(LC_ALL=C apt-get install -s --no-install-recommends "$@" 2>/dev/null |
+        awk '$1 == "Inst" { print $2 }')
+    ((${#needed[@]})) || return 0
+    LC_ALL=C apt-cache show --no-all-versions "${needed[@]}" 2>/dev/null | awk -v asked=$# -v needed=${#needed[@]} '
+        function size(bytes) {
+            if (bytes >= 1e9) return sprintf("%.1f GB", bytes / 1e9)
+            return bytes >= 1e6 ? sprintf("%.0f MB", bytes / 1e6) : sprintf("%.0f kB", bytes / 1e3)
+        }
+        /^Size:/ { download += $2 }
+        /^Installed-Size:/ { disk += $2 * 1024 }
+        END {
+            if (needed > asked) printf " and the %d packages they need", needed - asked
+            printf " (about %s to download, %s on disk)", size(download), size(disk)
+        }'
+}
+
+# build PRESET [TARGET...]: shows nothing when there is nothing to build.
 build() {
     local preset=$1
     shift
     cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build --preset "$preset" --target "${@:-all}"
+    cmake --build --preset "$preset" --target "${@:-all}" | show_build_output
+    return "${PIPESTATUS[0]}"
+}
+
+# show_build_output: ninja's output, where every build begins by re-checking the globbed folders. On a terminal each
+# status line takes the place of the last, as ninja's own do there.
+show_build_output() {
+    local line width=80 status_shown=
+    [[ ! -t 1 ]] || width=$(tput cols 2>/dev/null || echo 80)
+    while IFS= read -r line; do
+        case $line in
+        *"] Re-checking globbed directories..." | "ninja: no work to do.") ;;
+        "["[0-9]*/[0-9]*"] "*)
+            if [[ -t 1 ]]; then
+                printf '\r%s\e[K' "${line:0:width-1}"
+                status_shown=1
+            else
+                echo "$line"
+            fi
+            ;;
+        *)
+            [[ -z $status_shown ]] || echo
+            status_shown=
+            echo "$line"
+            ;;
+        esac
+    done
+    [[ -z $status_shown ]] || echo
 }

@@ -1,11 +1,34 @@
 #include "Platform/MusicPlayer.h"
 
+#include "Engine/Log.h"
 #include "Engine/Numbers.h"
 #include "Platform/SdlSupport.h"
 
 #include <SDL_mixer.h>
+#include <fmt/core.h>
+
+#include <utility>
+
+#if __has_include(<alsa/asoundlib.h>)
+#include <alsa/asoundlib.h>
+#endif
 
 namespace Qavo {
+namespace {
+
+#if __has_include(<alsa/asoundlib.h>)
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+/// SDL asks ALSA on the way to an audio device, and ALSA writes each step of a vain search for a sound card to the
+/// terminal. Whether the game is heard is told once, in the developer log.
+void SilenceAudioLibrary() {
+#if __has_include(<alsa/asoundlib.h>)
+    snd_lib_error_set_handler(IgnoreAlsaMessage);
+#endif
+}
+
+} // namespace
 
 struct MusicPlayer::Playback {
     explicit Playback(std::shared_ptr<const AudioClip> clip) : Clip(std::move(clip)) {
@@ -24,15 +47,24 @@ struct MusicPlayer::Playback {
     Mix_Music* Music;
 };
 
-MusicPlayer::MusicPlayer() = default;
+MusicPlayer::MusicPlayer() {
+    SilenceAudioLibrary();
+}
+
 MusicPlayer::~MusicPlayer() = default;
 
 void MusicPlayer::PlayLoop(std::shared_ptr<const AudioClip> clip) {
     constexpr int SampleRate = 44100;
     constexpr int BufferFrames = 4096;
     Stop();
-    if (!clip || Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferFrames) != 0)
+    if (!clip)
         return;
+    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferFrames) != 0) {
+        if (!std::exchange(_hasToldSilence, true))
+            Log::Info(fmt::format("[MusicPlayer] The game plays without sound: no audio device opened ({}).",
+                                  SDL_GetError()));
+        return;
+    }
     _playback = std::make_unique<Playback>(std::move(clip));
     Apply();
     Mix_PlayMusic(_playback->Music, -1);

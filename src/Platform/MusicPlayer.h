@@ -23,6 +23,7 @@ private:
     std::unique_ptr<Playback> _playback;
     float _volume = 1;
     bool _paused = false;
+    bool _hasToldSilence = false;
 };
 
 } // namespace Qavo

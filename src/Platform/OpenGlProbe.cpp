@@ -6,7 +6,10 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +32,23 @@ char AnswerInChild() {
     return OpenGlProbe::IsCurrentContextEmulated() ? Emulated : Real;
 }
 
+/// A child forked beside other threads may find a lock held that no thread of its own will ever free, and hang.
+bool IsOnlyThread() {
+    std::ifstream file("/proc/self/stat");
+    std::string stat;
+    std::getline(file, stat);
+    // The command's name, the second field, may hold spaces and brackets. The thread count is the 20th.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos)
+        return false;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string field;
+    for (int number = 3; number <= 20; ++number)
+        if (!(fields >> field))
+            return false;
+    return field == "1";
+}
+
 } // namespace
 
 OpenGlProbe::~OpenGlProbe() {
@@ -37,7 +57,7 @@ OpenGlProbe::~OpenGlProbe() {
 
 void OpenGlProbe::Start() {
     // Only a desktop offers emulated OpenGL, and a phone's app must not fork.
-    if (_child >= 0 || std::string_view(SDL_GetPlatform()) != "Linux")
+    if (_child >= 0 || std::string_view(SDL_GetPlatform()) != "Linux" || !IsOnlyThread())
         return;
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)

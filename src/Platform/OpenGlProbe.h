@@ -14,8 +14,11 @@ public:
     OpenGlProbe& operator=(const OpenGlProbe&) = delete;
     ~OpenGlProbe();
 
-    /// Call while the process has one thread and no display open: the child opens a display of its own.
+    /// Call while no display is open: the child opens a display of its own. Does nothing in a process of more than
+    /// one thread, which a fork could leave hanging.
     void Start();
+
+    [[nodiscard]] bool IsStarted() const { return _child >= 0; }
 
     /// Waits for the child's answer. Empty where it was not started or could not tell.
     [[nodiscard]] std::optional<bool> IsEmulated();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 namespace Qavo {
@@ -166,8 +167,14 @@ private:
         switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: DispatchButton(event.button); break;
-        case SDL_MOUSEMOTION: input.PointerMove(ToWorld(event.motion.x, event.motion.y)); break;
-        case SDL_MOUSEWHEEL: input.Wheel(ToWorld(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+        case SDL_MOUSEMOTION:
+            if (const std::optional<Vec2> point = ToWorld(event.motion.x, event.motion.y))
+                input.PointerMove(*point);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (const std::optional<Vec2> point = ToWorld(event.wheel.mouseX, event.wheel.mouseY))
+                input.Wheel(*point, event.wheel.preciseY);
+            break;
         case SDL_TEXTINPUT: input.TypeText(event.text.text); break;
         case SDL_TEXTEDITING: input.Compose(event.edit.text); break;
         case SDL_TEXTEDITING_EXT: input.Compose(SdlPointer<char, SDL_free>(event.editExt.text).get()); break;
@@ -180,23 +187,27 @@ private:
     }
 
     void DispatchButton(const SDL_MouseButtonEvent& event) {
-        if (event.button != SDL_BUTTON_LEFT)
+        const std::optional<Vec2> point = ToWorld(event.x, event.y);
+        if (event.button != SDL_BUTTON_LEFT || !point)
             return;
-        const Vec2 point = ToWorld(event.x, event.y);
         if (std::exchange(_hasMissedRelease, false) || event.state == SDL_PRESSED)
-            Input::Get().PointerDown(point);
+            Input::Get().PointerDown(*point);
         if (event.state == SDL_RELEASED)
-            Input::Get().PointerUp(point);
+            Input::Get().PointerUp(*point);
     }
 
-    /// Above 1 on a dense display, where the window is measured in points.
+    /// Above 1 on a dense display, where the window is measured in points. 1 while either size is unknown.
     [[nodiscard]] float PixelsPerPoint() const {
-        int points = 1;
+        int points = 0;
         SDL_GetWindowSize(_window.get(), &points, nullptr);
-        return _view.PixelSize().X / static_cast<float>(points);
+        const float pixels = _view.PixelSize().X;
+        return points > 0 && pixels > 0 ? pixels / static_cast<float>(points) : 1;
     }
 
-    [[nodiscard]] Vec2 ToWorld(int x, int y) const {
+    /// Empty before the window's first size: a window that starts minimised has none, and may hear the pointer first.
+    [[nodiscard]] std::optional<Vec2> ToWorld(int x, int y) const {
+        if (_view.PixelsPerUnit() <= 0)
+            return std::nullopt;
         return _view.ToWorld(Vec2{static_cast<float>(x), static_cast<float>(y)} * PixelsPerPoint());
     }
 
@@ -249,7 +260,7 @@ private:
     RendererPointer _sdlRenderer;
     Renderer _renderer;
     TexturePointer _picture;
-    /// The window's shape as the scene last took it; pointer events are read in it.
+    /// The window's shape as the scene last took it; pointer events are read in it. No pixels until the first size.
     Viewport _view{Vec2{}};
     DrawList _list;
     /// Only compared: it may be gone.
