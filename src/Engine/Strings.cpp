@@ -60,22 +60,28 @@ std::string MendUtf8(std::string_view text) {
     return *MendUtf8(text, std::string::npos);
 }
 
-// Byte for byte, as DecodeUtf8 mends, without a copy of four bytes a character.
+// Byte for byte as DecodeUtf8 mends, without a copy of four bytes a character. The length is known before anything
+// is copied, so a text that would grow past the bound costs no memory.
 std::optional<std::string> MendUtf8(std::string_view text, std::size_t maxBytes) {
-    constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+    static constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+    const auto mend = [text](const auto& valid, const auto& broken) {
+        for (auto next = text.begin(); next != text.end(); ++next) {
+            const auto invalid = utf8::find_invalid(next, text.end());
+            valid(next, invalid);
+            if (invalid == text.end())
+                break;
+            broken();
+            next = invalid;
+        }
+    };
+    std::size_t length = 0;
+    mend([&length](auto first, auto last) { length += static_cast<std::size_t>(last - first); },
+         [&length] { length += Replacement.size(); });
+    if (length > maxBytes)
+        return std::nullopt;
     std::string mended;
-    mended.reserve(std::min(text.size(), maxBytes));
-    for (auto next = text.begin(); next != text.end(); ++next) {
-        const auto invalid = utf8::find_invalid(next, text.end());
-        const auto valid = static_cast<std::size_t>(invalid - next);
-        if (mended.size() + valid + (invalid == text.end() ? 0 : Replacement.size()) > maxBytes)
-            return std::nullopt;
-        mended.append(next, invalid);
-        if (invalid == text.end())
-            break;
-        mended += Replacement;
-        next = invalid;
-    }
+    mended.reserve(length);
+    mend([&mended](auto first, auto last) { mended.append(first, last); }, [&mended] { mended += Replacement; });
     return mended;
 }
 
