@@ -17,22 +17,34 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    local as_root=() doing=Installing log=$PWD/build/install.log
+    local as_root=() doing=Installing install_log=$PWD/build/install.log size updated=
     ((EUID == 0)) || as_root=(sudo) doing="Asking sudo to install"
-    echo "$doing ${missing[*]}$(install_size "${missing[@]}")"
+    mkdir -p build
+    : >"$install_log"
+    size=$(install_size "${missing[@]}")
+    # A fresh system, such as a container, may have no package lists yet: as root they can be had before the line.
+    if [[ -z $size ]] && ((EUID == 0)); then
+        logged apt-get update || return
+        updated=1
+        size=$(install_size "${missing[@]}")
+    fi
+    echo "$doing ${missing[*]}$size"
     # Asked apart from apt, sudo's password and its refusal are seen, not logged.
     ((EUID == 0)) || sudo -v || return
-    mkdir -p build
-    if ! { "${as_root[@]}" apt-get update && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
-        echo "The installation failed. The last lines of $log:" >&2
-        tail -n 15 "$log" >&2
-        return 1
-    fi
+    [[ -n $updated ]] || logged "${as_root[@]}" apt-get update || return
+    logged "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# logged COMMAND...: runs it with its output added to install_packages' log, and shows the log's end if it fails.
+logged() {
+    "$@" >>"$install_log" 2>&1 && return
+    echo "The installation failed. The last lines of $install_log:" >&2
+    tail -n 15 "$install_log" >&2
+    return 1
 }
 
 # install_size PACKAGE...: " and the N packages they need (about X to download, Y on disk)", as far as the package
-# lists tell before they are updated, or nothing where they do not know the packages.
+# lists tell, or nothing where they do not know the packages.
 install_size() {
     local needed
     mapfile -t needed < <(LC_ALL=C apt-get install -s --no-install-recommends "$@" 2>/dev/null |
@@ -46,7 +58,8 @@ install_size() {
         /^Size:/ { download += $2 }
         /^Installed-Size:/ { disk += $2 * 1024 }
         END {
-            if (needed > asked) printf " and the %d packages they need", needed - asked
+            more = needed - asked
+            if (more > 0) printf " and the %d %s they need", more, more == 1 ? "package" : "packages"
             printf " (about %s to download, %s on disk)", size(download), size(disk)
         }'
 }
