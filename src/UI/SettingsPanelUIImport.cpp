@@ -90,9 +90,9 @@ void Preview(const Dialog& dialog) {
     Preview(dialog, dialog->CodeInput->GetText());
 }
 
-/// The field takes as many characters as the longest code and cuts the rest, which would then be refused for the
-/// signature that the cut took away. The blanks around a code may go so that it fits; a text that is too long even
-/// without them is refused as too long, and the field stays empty.
+/// The field cuts a text past its limit, which would then be refused for the signature that the cut took away. The
+/// blanks around a code may go so that it fits; a text that is too long even without them is refused as too long, and
+/// the field stays empty.
 void FillAndPreview(const Dialog& dialog, std::string_view pasted) {
     const auto fits = [](std::string_view text) { return Utf16Length(text) <= SaveTransferCode::MaxCodeLength; };
     const std::string code = fits(pasted) ? std::string(pasted) : Trim(pasted);
@@ -122,7 +122,9 @@ void Confirm(const Dialog& dialog, SceneObject& canvas) {
 void SetUp(const Dialog& dialog, SceneObject& canvas) {
     InputField& field = *dialog->CodeInput;
     field.SetMultiLine(true);
-    field.SetCharacterLimit(SaveTransferCode::MaxCodeLength);
+    // One more than the longest code, so that a longer text pasted into the field itself stays too long for a code,
+    // and is refused as that, where the field's cut would leave a code without its signature.
+    field.SetCharacterLimit(SaveTransferCode::MaxCodeLength + 1);
     if (const Text* const placeholder = field.Owner().Find<Text>("Placeholder");
         placeholder && placeholder->GetText().empty())
         field.SetPlaceholder("在此粘贴以 QAVO1. 开头的迁移码…");

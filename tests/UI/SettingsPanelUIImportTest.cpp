@@ -5,6 +5,7 @@
 #include "Engine/Random.h"
 #include "Engine/Time.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Input.h"
 #include "Engine/Ui/Text.h"
 #include "Equipment/GemDatabase.h"
 #include "Flow/GameInitializer.h"
@@ -222,6 +223,14 @@ TEST_F(SettingsPanelUIImportTest, ConfirmWaitsForAPreviewThatAllowsTheImport) {
         EXPECT_FALSE(CanConfirm());
         Tap("ConfirmBtn");
     }
+    // Pasted into the field itself, a text longer than any code is not cut into one that lacks its signature.
+    Clipboard.Content = "QAVO1." + std::string(SaveTransferCode::MaxCodeLength, 'A') + "." + std::string(22, 'A');
+    Tap("CodeInput");
+    Input::Get().PressKey(Key::SelectAll);
+    Input::Get().PressKey(Key::Paste);
+    Tap("PreviewBtn");
+    EXPECT_EQ(TextOf("InfoText"), "校验失败：迁移码过长（超过 250,000 个字符）");
+    EXPECT_FALSE(CanConfirm());
     Tap("CancelBtn");
     EXPECT_FALSE(Find("SaveTransferImportPopup"));
     EXPECT_EQ(Files.Read("save.dat"), save);
