@@ -55,6 +55,10 @@ public:
     }
     void Id(std::string& id) { Clip(id, SaveLimits::MaxTableIdBytes, BytesOf); }
     void Account(std::string& id) { Clip(id, SaveLimits::MaxAccountTextBytes, BytesOf); }
+    void GiftCodes(std::vector<std::string>& codes) {
+        for (std::string& code : codes)
+            Clip(code, SaveLimits::MaxGiftCodeBytes, BytesOf);
+    }
     void ItemId(std::string& id) {
         Clip(id,
              id.starts_with(EquipmentDatabase::IdPrefix) ? EquipmentDatabase::MaxIdBytes : SaveLimits::MaxTableIdBytes,
@@ -148,7 +152,7 @@ std::size_t BoundTexts(SaveData& data) {
     bound.Ids(data.PlayerSpiritRootElements);
     for (SaveSpiritRootTier& tier : data.SpiritRootTiers)
         bound.Id(tier.Element);
-    bound.Ids(data.RedeemedCodes);
+    bound.GiftCodes(data.RedeemedCodes);
     return bound.Changed();
 }
 

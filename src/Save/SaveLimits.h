@@ -58,9 +58,12 @@ inline constexpr std::size_t MaxSpiritRootElements = 64;
 /// The companion templates have names of up to five characters, and a companion that an older version made keeps its
 /// name; this is room for many times that.
 inline constexpr std::size_t MaxCompanionNameLength = 32;
-/// Room for every id of an item or a skill, gift code and element name that the game has. Names have their own bounds
+/// Room for every id of an item or a skill and element name that the game has. Names have their own bounds
 /// (MaxNameLength, MaxCompanionNameLength), and so have the ids of pieces (EquipmentDatabase::MaxIdBytes).
 inline constexpr std::size_t MaxTableIdBytes = 24;
+/// The gift table is a setting of the build, and a used code is kept as it stands in the table. This one's codes are
+/// short; the bound leaves room for a build's longer ones, at a few kilobytes for the whole list.
+inline constexpr std::size_t MaxGiftCodeBytes = 256;
 /// The id and the nickname of an account come from the login service, which bounds neither. Its ids and nicknames
 /// have some tens of characters; this is many times that, and a few kilobytes are what a longer one costs.
 inline constexpr std::size_t MaxAccountTextBytes = 4096;

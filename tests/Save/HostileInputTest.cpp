@@ -137,6 +137,8 @@ TEST_F(HostileInputTest, TheBoundsLeaveRoomForEverythingThatPlayMakes) {
         texts.emplace_back(table.substr(code, table.find('"', code) - code));
     }
     EXPECT_LE(4 * gifts, SaveLimits::MaxRedeemedCodes);
+    EXPECT_LE(4 * std::ranges::max(texts, {}, &std::string::size).size(), SaveLimits::MaxGiftCodeBytes);
+    texts.clear();
 
     // The import cuts longer texts, so every one that the game writes must fit.
     for (const ItemData* item : ItemDatabase::All())
