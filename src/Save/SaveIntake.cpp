@@ -51,7 +51,7 @@ class TextBound {
 public:
     /// A name is measured as the player types it.
     void Name(std::string& name, std::size_t bound = MaxNameLength) {
-        Clip(name, bound, [](char32_t c) { return Utf16Length(c); });
+        Clip(name, bound, [](char32_t c, std::size_t) { return Utf16Length(c); });
     }
     void Id(std::string& id) { Clip(id, SaveLimits::MaxTableIdBytes, BytesOf); }
     void Account(std::string& id) { Clip(id, SaveLimits::MaxAccountTextBytes, BytesOf); }
@@ -83,9 +83,7 @@ public:
     [[nodiscard]] std::size_t Changed() const { return _changed; }
 
 private:
-    static std::size_t BytesOf(char32_t character) {
-        return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
-    }
+    static std::size_t BytesOf(char32_t, std::size_t bytes) { return bytes; }
 
     template <class Measure>
     void Clip(std::string& text, std::size_t bound, const Measure& measure) {
@@ -99,7 +97,7 @@ private:
             const char32_t character = utf8::unchecked::next(next);
             if (IsControl(character))
                 continue;
-            length += measure(character);
+            length += measure(character, static_cast<std::size_t>(next - start));
             if (length > bound)
                 break;
             clipped.append(start, next);

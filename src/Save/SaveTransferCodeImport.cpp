@@ -1,5 +1,4 @@
 #include "Engine/Numbers.h"
-#include "Engine/Strings.h"
 #include "Equipment/AffixPool.h"
 #include "Equipment/EquipmentDatabase.h"
 #include "Equipment/GemDatabase.h"
@@ -290,8 +289,8 @@ TransferImport PayloadToSaveData(const TransferPayload& payload) {
     DropList dropped;
     DropCut(payload.Cut, dropped);
     data.InventorySlots = ToRing(payload.Inv, data.InventoryCapacity, dropped);
-    // The restore learns each skill once.
-    data.LearnedSkillIds = WithoutRepeats(WithoutEmpty(ToSkillIds(payload.Learned, "已学技能", "已丢弃", dropped)));
+    // The intake keeps each skill once, as the restore learns it.
+    data.LearnedSkillIds = WithoutEmpty(ToSkillIds(payload.Learned, "已学技能", "已丢弃", dropped));
     data.SkillSlots = ToSkillSlots(payload.Skills, dropped);
     data.PlayerEquipment = ToWornPieces(payload.PEq, "主角装备", dropped);
     // The restore puts the first five that stand in the formation there.
