@@ -3,9 +3,11 @@
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <functional>
 #include <iterator>
-#include <unordered_set>
+#include <limits>
 
 namespace Qavo {
 namespace {
@@ -105,6 +107,34 @@ std::string Trim(std::string_view text) {
     return EncodeUtf8(WithoutTrailingSpace({std::ranges::find_if_not(decoded, IsWhiteSpace), decoded.end()}));
 }
 
+std::string_view TrimmedView(std::string_view text) {
+    // The bytes of the white space character that the text begins with, or 0. A byte that is not UTF-8 reads as
+    // U+FFFD, which is not white space.
+    const auto spaceAtStart = [](std::string_view rest) -> std::size_t {
+        const auto lead = static_cast<unsigned char>(rest.front());
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
+        const std::string_view character = rest.substr(0, length);
+        if (character.size() < length || !IsUtf8(character))
+            return 0;
+        auto next = character.begin();
+        return IsWhiteSpace(utf8::unchecked::next(next)) ? length : 0;
+    };
+    while (!text.empty())
+        if (const std::size_t space = spaceAtStart(text); space > 0)
+            text.remove_prefix(space);
+        else
+            break;
+    while (!text.empty()) {
+        std::size_t start = text.size() - 1;
+        while (start > 0 && text.size() - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
+        if (spaceAtStart(text.substr(start)) != text.size() - start)
+            break;
+        text.remove_suffix(text.size() - start);
+    }
+    return text;
+}
+
 std::string TrimEnd(std::string_view text) {
     return EncodeUtf8(WithoutTrailingSpace(DecodeUtf8(text)));
 }
@@ -149,12 +179,31 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
 }
 
 std::vector<std::string> WithoutRepeats(std::span<const std::string> texts) {
-    std::unordered_set<std::string_view> seen;
-    std::vector<std::string> kept;
-    for (const std::string& text : texts)
-        if (seen.insert(text).second)
-            kept.push_back(text);
+    std::vector<std::string> kept(texts.begin(), texts.end());
+    EraseRepeats(kept);
     return kept;
+}
+
+void EraseRepeats(std::vector<std::string>& texts) {
+    // An open table of the positions of the texts kept so far, at least twice as large as their number; a forged
+    // list may hold millions of texts, and a set of them would cost several times the list.
+    constexpr auto Free = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> table(std::bit_ceil(std::max<std::size_t>(2 * texts.size(), 16)), Free);
+    const std::size_t mask = table.size() - 1;
+    const std::hash<std::string_view> hash;
+    std::size_t kept = 0;
+    for (std::string& text : texts) {
+        std::size_t place = hash(text) & mask;
+        while (table[place] != Free && texts[table[place]] != text)
+            place = (place + 1) & mask;
+        if (table[place] != Free)
+            continue;
+        table[place] = static_cast<std::uint32_t>(kept);
+        if (&texts[kept] != &text)
+            texts[kept] = std::move(text);
+        ++kept;
+    }
+    texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(kept), texts.end());
 }
 
 } // namespace Qavo

@@ -25,6 +25,8 @@ namespace Qavo {
 [[nodiscard]] bool IsControl(char32_t character);
 /// Removes white space, the ideographic space included, from both ends or from the end.
 [[nodiscard]] std::string Trim(std::string_view text);
+/// The part of the text between the white space at its ends, by the same rule as Trim, looking only at the ends.
+[[nodiscard]] std::string_view TrimmedView(std::string_view text);
 [[nodiscard]] std::string TrimEnd(std::string_view text);
 [[nodiscard]] bool IsBlank(std::string_view text);
 [[nodiscard]] inline bool Contains(std::string_view text, std::string_view part) {
@@ -46,5 +48,7 @@ namespace Qavo {
 [[nodiscard]] std::string Join(std::span<const std::string> pieces, std::string_view separator);
 /// Each text once, where it first stands.
 [[nodiscard]] std::vector<std::string> WithoutRepeats(std::span<const std::string> texts);
+/// The same in place, at a few bytes for each text, however many there are.
+void EraseRepeats(std::vector<std::string>& texts);
 
 } // namespace Qavo

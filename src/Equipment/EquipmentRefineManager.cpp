@@ -45,7 +45,7 @@ Outcome PayStones(std::string_view itemId, std::string_view name, int cost) {
     InventoryManager* const ring = InventoryManager::Instance();
     if (!ring)
         return Outcome::Refusal("纳戒不可用");
-    if (const int owned = ring->GetTotalCountOfItem(itemId); owned < cost)
+    if (const std::int64_t owned = ring->GetTotalCountOfItem(itemId); owned < cost)
         return Outcome::Refusal(fmt::format("{}不足（需要 {}，拥有 {}）", name, cost, owned));
     if (!ring->TryConsumeItemById(itemId, cost))
         return Outcome::Refusal(fmt::format("扣除{}失败", name));

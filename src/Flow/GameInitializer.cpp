@@ -129,6 +129,7 @@ void GameInitializer::StartNewGame(const std::string& playerName) {
 
 void GameInitializer::LoadGame(SaveData data) {
     SaveSchemaMigration::ApplyIfNeeded(data);
+    SaveManager::Get().TakeIn(data);
     TapTapLoginManager::RestoreMainGameUiAfterLogin();
     CombatManager::Get().SetAutoChallenge(false);
     SaveRestore::PrepareRuntimeForLoad();

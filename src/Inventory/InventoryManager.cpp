@@ -57,11 +57,11 @@ std::shared_ptr<EquipmentInstance> InventoryManager::GetEquipmentInstance(int in
     return IsInRange(index) ? _slots[index].Piece : nullptr;
 }
 
-int InventoryManager::GetTotalCountOfItem(std::string_view itemId) const {
-    int total = 0;
+std::int64_t InventoryManager::GetTotalCountOfItem(std::string_view itemId) const {
+    std::int64_t total = 0;
     for (const ItemSlot& slot : _slots)
         if (slot.Holds(itemId))
-            total = SaturatingAdd(total, slot.Count);
+            total += slot.Count;
     return total;
 }
 

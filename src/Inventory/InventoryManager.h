@@ -47,7 +47,8 @@ public:
     /// Whether the slot has at least `count` of the item: what to ask before acting on a remembered index.
     [[nodiscard]] bool SlotHolds(int index, std::string_view itemId, int count = 1) const;
     [[nodiscard]] std::shared_ptr<EquipmentInstance> GetEquipmentInstance(int index) const;
-    [[nodiscard]] int GetTotalCountOfItem(std::string_view itemId) const;
+    /// A restored stack keeps its count, so the sum of a thousand of them needs 64 bits.
+    [[nodiscard]] std::int64_t GetTotalCountOfItem(std::string_view itemId) const;
     /// The filled slots in order; all of them without a type.
     [[nodiscard]] std::vector<IndexedItemSlot> GetItemsByType(std::optional<ItemType> type) const;
 

@@ -16,24 +16,22 @@ namespace Qavo::Json::Detail {
 namespace {
 
 constexpr int MaxDepth = 64;
-/// More than any list or record of a save has: the storage ring has 1,000 slots.
-constexpr rapidjson::SizeType MaxEntriesPerContainer = 4096;
-/// Those of a transfer code are fewer than those of the save of the same game.
+/// The values that a document holds: those of the save bound those of the transfer code of the same game, which has
+/// fewer. What lies under a key that no record has is not held, and not counted.
 constexpr std::size_t MaxValues = SaveLimits::MaxValues;
 constexpr float LargestFloat = std::numeric_limits<float>::max();
 
 using Handler = rapidjson::Document;
 
-/// Builds the document from the parser's events, but leaves out every entry of a list or an object past
-/// MaxEntriesPerContainer, so that its memory stays in proportion to what a game holds.
+/// Builds the document from the parser's events, bounded in depth and in the number of values that it holds. What
+/// lies under a key that no record has is parsed and left out.
 class BoundedBuilder {
 public:
     enum class Failure { None, TooDeep, TooMany };
 
-    explicit BoundedBuilder(Handler& document) : _document(document) {}
+    BoundedBuilder(Handler& document, std::span<const std::string_view> keys) : _document(document), _keys(keys) {}
 
     [[nodiscard]] Failure Failed() const { return _failure; }
-    [[nodiscard]] bool Cut() const { return _cut; }
 
     bool Null() {
         return Scalar([&] { return _document.Null(); });
@@ -68,8 +66,8 @@ public:
         if (_skipped > 0)
             return true;
         Frame& frame = _open.back();
-        if (frame.Kept == MaxEntriesPerContainer) {
-            frame.SkipsValue = _cut = true;
+        if (!std::ranges::binary_search(_keys, std::string_view(text, length))) {
+            frame.SkipsValue = true;
             return true;
         }
         ++frame.Kept;
@@ -94,10 +92,6 @@ private:
         Frame& frame = _open.back();
         if (frame.IsObject)
             return !std::exchange(frame.SkipsValue, false);
-        if (frame.Kept == MaxEntriesPerContainer) {
-            _cut = true;
-            return false;
-        }
         ++frame.Kept;
         return true;
     }
@@ -148,17 +142,17 @@ private:
     }
 
     Handler& _document;
+    std::span<const std::string_view> _keys;
     std::vector<Frame> _open;
     /// Containers open inside one that was left out.
     std::ptrdiff_t _skipped = 0;
     std::size_t _values = 0;
     Failure _failure = Failure::None;
-    bool _cut = false;
 };
 
 } // namespace
 
-rapidjson::Document Parse(std::string_view text, bool& cut) {
+rapidjson::Document Parse(std::string_view text, std::span<const std::string_view> keys) {
     text = WithoutByteOrderMark(text);
     rapidjson::Document document;
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
@@ -170,13 +164,12 @@ rapidjson::Document Parse(std::string_view text, bool& cut) {
     rapidjson::ParseResult result;
     BoundedBuilder::Failure failure = BoundedBuilder::Failure::None;
     const auto generate = [&](Handler& handler) {
-        BoundedBuilder builder(handler);
+        BoundedBuilder builder(handler, keys);
         rapidjson::MemoryStream bytes(text.data(), text.size());
         rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
         rapidjson::Reader reader;
         result = reader.Parse<Flags>(input, builder);
         failure = builder.Failed();
-        cut = builder.Cut();
         return !result.IsError();
     };
     document.Populate(generate);
@@ -187,6 +180,12 @@ rapidjson::Document Parse(std::string_view text, bool& cut) {
     if (result.IsError())
         throw Error(rapidjson::GetParseError_En(result.Code()));
     return document;
+}
+
+void ChargeRecordBytes(std::size_t& total, std::size_t bytes) {
+    total += bytes;
+    if (total > SaveLimits::MaxRecordBytes)
+        throw Error("The text holds more entries than any game.");
 }
 
 void Expect(bool hasExpectedType) {

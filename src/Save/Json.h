@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,23 +22,18 @@
 ///     constexpr auto Json::Fields<Pair> = std::tuple{Field{"A", &Pair::A}, Field{"B", &Pair::B}};
 ///
 /// A field is a bool, an int, a 64-bit int, a float, a string, a record, or an optional, vector or array of these.
-/// A list may have a bound: the entries past it are not read, and the reader names the list.
-/// This header is slow to compile: include it from sources only.
+/// The reader takes every entry of a list: the rules that shrink a list, and the bounds that follow them, are the
+/// callers'. This header is slow to compile: include it from sources only.
 namespace Qavo::Json {
-
-inline constexpr std::size_t Unbounded = std::numeric_limits<std::size_t>::max();
 
 template <class Record, class Value>
 struct Field {
     std::string_view Key;
     Value Record::*Member;
-    std::size_t MaxEntries = Unbounded;
 };
 
 template <class Record, class Value>
 Field(const char*, Value Record::*) -> Field<Record, Value>;
-template <class Record, class Value>
-Field(const char*, Value Record::*, std::size_t) -> Field<Record, Value>;
 
 /// Specialise for each record, inner records first.
 template <class Record>
@@ -62,8 +57,9 @@ concept Record = !std::is_null_pointer_v<decltype(Fields<T>)>;
 
 using Node = rapidjson::Value;
 
-/// Sets `cut` when a list or an object had more entries than any record has; those are left out.
-[[nodiscard]] rapidjson::Document Parse(std::string_view text, bool& cut);
+/// The value of a key that no record has is left out of the document, unread, since nothing would read it.
+/// `keys` is sorted.
+[[nodiscard]] rapidjson::Document Parse(std::string_view text, std::span<const std::string_view> keys);
 void Expect(bool hasExpectedType);
 /// The shortest text that reads back as the same float. An infinity becomes the largest float, and NaN becomes 0.
 [[nodiscard]] std::string_view SpellFloat(float value, std::array<char, 32>& buffer);
@@ -115,11 +111,49 @@ private:
     Output& _output;
 };
 
+template <class T>
+struct Innermost {
+    using Type = T;
+};
+template <class T>
+struct Innermost<std::optional<T>> : Innermost<T> {};
+template <class T>
+struct Innermost<std::vector<T>> : Innermost<T> {};
+template <class T, std::size_t Size>
+struct Innermost<std::array<T, Size>> : Innermost<T> {};
+
+template <class T>
+void CollectKeys(std::vector<std::string_view>& keys) {
+    if constexpr (Record<T>)
+        std::apply(
+            [&keys](const auto&... field) {
+                ((keys.push_back(field.Key),
+                  CollectKeys<
+                      typename Innermost<std::remove_cvref_t<decltype(std::declval<T&>().*field.Member)>>::Type>(keys)),
+                 ...);
+            },
+            Fields<T>);
+}
+
+/// Every key of `T` and of the records within it, sorted, each once.
+template <class T>
+const std::vector<std::string_view>& KnownKeys() {
+    static const std::vector<std::string_view> keys = [] {
+        std::vector<std::string_view> all;
+        CollectKeys<T>(all);
+        std::ranges::sort(all);
+        all.erase(std::ranges::unique(all).begin(), all.end());
+        return all;
+    }();
+    return keys;
+}
+
+/// Throws once the entries that it has made take more memory than MaxRecordBytes: a list of empty records costs a few
+/// bytes of text for each entry, and the entry many times that.
+void ChargeRecordBytes(std::size_t& total, std::size_t bytes);
+
 class Reader {
 public:
-    /// The keys of the lists that had more entries than their bound, each once.
-    std::vector<std::string_view> Cut;
-
     template <class T>
     void TakeUnlessNull(const Node& node, T& value) {
         if (!node.IsNull())
@@ -138,17 +172,13 @@ public:
     }
 
     template <class T>
-    void Take(const Node& node, std::vector<T>& list, std::size_t maxEntries = Unbounded, std::string_view key = {}) {
+    void Take(const Node& node, std::vector<T>& list) {
         Expect(node.IsArray());
         list.clear();
-        list.reserve(std::min<std::size_t>(node.Size(), maxEntries));
         for (const Node& entry : node.GetArray()) {
             if (entry.IsNull() && Record<T> && !KeepsPlaceWhenNull<T>)
                 continue;
-            if (list.size() == maxEntries) {
-                NoteCut(key);
-                break;
-            }
+            ChargeRecordBytes(_recordBytes, sizeof(T));
             TakeUnlessNull(entry, list.emplace_back());
         }
     }
@@ -167,25 +197,14 @@ public:
             const std::string_view key(member.name.GetString(), member.name.GetStringLength());
             const auto takeIfNamed = [&](const auto& field) {
                 if (field.Key == key && !member.value.IsNull())
-                    TakeField(member.value, record.*field.Member, field);
+                    Take(member.value, record.*field.Member);
             };
             std::apply([&](const auto&... field) { (takeIfNamed(field), ...); }, Fields<T>);
         }
     }
 
-    void NoteCut(std::string_view key) {
-        if (std::ranges::find(Cut, key) == Cut.end())
-            Cut.push_back(key);
-    }
-
 private:
-    template <class Value, class F>
-    void TakeField(const Node& node, Value& value, const F& field) {
-        if constexpr (requires { Take(node, value, field.MaxEntries, field.Key); })
-            Take(node, value, field.MaxEntries, field.Key);
-        else
-            Take(node, value);
-    }
+    std::size_t _recordBytes = 0;
 };
 
 } // namespace Detail
@@ -207,20 +226,14 @@ template <Detail::Record T>
 
 /// Nothing for a blank text or "null". A key that is missing, null or a non-finite float leaves the field at its
 /// default; unknown keys are ignored; integers saturate. Throws Error for a text that is not JSON in UTF-8, is nested
-/// absurdly deep, holds far more entries than any record, or holds a value of the wrong type. A text is taken
-/// whatever its length.
-/// `cut` gets the keys of the lists that were cut at their bounds; an empty key stands for one that no record has.
+/// absurdly deep, holds far more values than any game, or entries that would take far more memory than any game's, or
+/// holds a value of the wrong type. A text is taken whatever its length.
 template <Detail::Record T>
-[[nodiscard]] std::optional<T> Read(std::string_view text, std::vector<std::string_view>* cut = nullptr) {
-    bool cutByParser = false;
-    const rapidjson::Document document = Detail::Parse(text, cutByParser);
+[[nodiscard]] std::optional<T> Read(std::string_view text) {
+    const rapidjson::Document document = Detail::Parse(text, Detail::KnownKeys<T>());
     Detail::Reader reader;
     std::optional<T> record;
     reader.TakeUnlessNull(document, record);
-    if (cutByParser && reader.Cut.empty())
-        reader.NoteCut("");
-    if (cut)
-        *cut = std::move(reader.Cut);
     return record;
 }
 

@@ -1,9 +1,12 @@
 #include "Save/SaveIntake.h"
 
+#include "Engine/Numbers.h"
 #include "Engine/Strings.h"
 #include "Equipment/EquipmentDatabase.h"
 #include "Save/SaveLimits.h"
 #include "Save/SavedItems.h"
+#include "Skill/SkillDatabase.h"
+#include "Skill/SkillManager.h"
 
 #include <utf8cpp/utf8/unchecked.h>
 
@@ -22,28 +25,153 @@ void NotBelowZero(std::vector<SaveStringInt>& points) {
         NotBelowZero(entry.Value);
 }
 
-/// An item that the game does not know is left out by the restore; until then it is bounded like every stack.
-int StackLimitOf(const SaveItemSlot& slot) {
-    const EquipmentQuality quality =
-        EquipmentDatabase::QualityFromSaveInt(slot.EquipInstance ? slot.EquipInstance->Quality : 0);
-    const std::optional<ItemData> item = SavedItems::FindItemById(slot.ItemId, quality);
-    return item ? item->MaxStack() : ItemData::StackLimit;
+/// Keeps, of the entries that `placeOf` gives a place, the last one in each place, where it stands. The restore takes
+/// them in order, and a later entry for a place replaces an earlier one, so nothing that it would keep goes.
+template <class Entry, class PlaceOf>
+void KeepLastInEachPlace(std::vector<Entry>& entries, const PlaceOf& placeOf) {
+    std::vector<bool> taken;
+    std::vector<Entry> kept;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        const std::optional<std::size_t> place = placeOf(*entry);
+        if (!place)
+            continue;
+        if (*place >= taken.size())
+            taken.resize(*place + 1);
+        if (!taken[*place]) {
+            taken[*place] = true;
+            kept.push_back(std::move(*entry));
+        }
+    }
+    std::ranges::reverse(kept);
+    entries = std::move(kept);
 }
 
-/// The restore learns each skill once, and the migration refunds each once, so an older save's repeats go before the
-/// bound is counted.
-void KeepLearnedOnce(std::vector<std::string>& ids) {
-    ids = WithoutRepeats(ids);
-    if (ids.size() > SaveLimits::MaxLearnedSkills)
-        ids.resize(SaveLimits::MaxLearnedSkills);
+std::optional<std::size_t> BaseAttributeOf(const SaveStringInt& entry) {
+    const std::optional<AttributeType> attribute = ParseEnum<AttributeType>(entry.Key);
+    return attribute && IsBaseAttribute(*attribute) ? std::optional(IndexOf(*attribute)) : std::nullopt;
 }
 
-void KeepKnownElements(std::vector<std::string>& elements) {
-    std::erase_if(elements, [](const std::string& name) {
-        return ParseEnum<FiveElement>(name).value_or(FiveElement::None) == FiveElement::None;
-    });
-    if (elements.size() > SaveLimits::MaxSpiritRootElements)
-        elements.resize(SaveLimits::MaxSpiritRootElements);
+std::optional<std::size_t> ElementOf(std::string_view name) {
+    const FiveElement element = ParseEnum<FiveElement>(name).value_or(FiveElement::None);
+    return element != FiveElement::None ? std::optional(IndexOf(element)) : std::nullopt;
+}
+
+/// Companions once took points in wisdom; the restore gives every such entry back to spend, so that is done here.
+void GiveWisdomBack(SaveCompanion& companion) {
+    for (const SaveStringInt& entry : companion.AllocatedPoints)
+        if (ParseEnum<AttributeType>(entry.Key) == AttributeType::Wisdom)
+            companion.AvailablePoints = SaturatingAdd(companion.AvailablePoints, entry.Value);
+    std::erase_if(companion.AllocatedPoints,
+                  [](const SaveStringInt& entry) { return entry.Key == NameOf(AttributeType::Wisdom); });
+}
+
+/// Counts the lists that it cuts.
+class ListBound {
+public:
+    template <class Entry>
+    void Cut(std::vector<Entry>& entries, std::size_t bound, std::string_view key) {
+        if (entries.size() <= bound)
+            return;
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(bound), entries.end());
+        if (std::ranges::find(_cut, key) == _cut.end())
+            _cut.push_back(key);
+    }
+
+    /// The enhance level is brought into the range that enhancing reaches; the restore takes the main values only when
+    /// there is one for each main attribute, and keeps each affix that the game still rolls.
+    void Piece(std::optional<SaveEquipment>& piece) {
+        if (!SavedItems::HoldsPiece(piece))
+            return;
+        const std::optional<EquipmentData> definition =
+            EquipmentDatabase::FindById(piece->DataId, EquipmentDatabase::QualityFromSaveInt(piece->Quality));
+        if (definition)
+            piece->EnhanceLevel = std::clamp(piece->EnhanceLevel, 0, definition->MaxEnhanceLevel);
+        if (!definition || piece->MainAttrBaseValues.size() > definition->BaseAttributes.size())
+            piece->MainAttrBaseValues.clear();
+        std::erase_if(piece->Affixes, [](const SaveAffix& affix) { return !SavedItems::RestoredAffix(affix); });
+        Cut(piece->Affixes, SaveLimits::MaxAffixes, "Affixes");
+    }
+
+    /// `ownSlotOnly`: a piece is worn only in its own slot, as the player wears it; a companion's is placed as saved.
+    void Worn(std::vector<SaveStringEquip>& worn, bool ownSlotOnly) {
+        KeepLastInEachPlace(worn, [ownSlotOnly](const SaveStringEquip& entry) -> std::optional<std::size_t> {
+            const std::optional<EquipmentSlot> slot = ParseEnum<EquipmentSlot>(entry.SlotName);
+            if (!slot || !SavedItems::HoldsPiece(entry.Equip))
+                return std::nullopt;
+            const std::optional<EquipmentData> definition = EquipmentDatabase::FindById(
+                entry.Equip->DataId, EquipmentDatabase::QualityFromSaveInt(entry.Equip->Quality));
+            if (!definition || (ownSlotOnly && definition->Slot != *slot))
+                return std::nullopt;
+            return IndexOf(*slot);
+        });
+        for (SaveStringEquip& entry : worn)
+            Piece(entry.Equip);
+    }
+
+    void Companion(SaveCompanion& companion) {
+        GiveWisdomBack(companion);
+        KeepLastInEachPlace(companion.AllocatedPoints, BaseAttributeOf);
+        Cut(companion.BreakthroughHistory, SaveLimits::MaxBreakthroughs, "BreakthroughHistory");
+        Worn(companion.Equipment, false);
+    }
+
+    void Skills(SaveData& data) {
+        std::erase_if(data.LearnedSkillIds, [](const std::string& id) { return !SkillDatabase::FindById(id); });
+        EraseRepeats(data.LearnedSkillIds);
+        // The restore places the player's skills and no one else's, in the slots that there are.
+        std::erase_if(data.SkillSlots, [](const SaveSkillSlot& slots) { return slots.CharIndex != 0; });
+        for (SaveSkillSlot& slots : data.SkillSlots) {
+            Cut(slots.ActiveIds, static_cast<std::size_t>(SkillManager::ActiveSlotCount), "ActiveIds");
+            Cut(slots.PassiveIds, static_cast<std::size_t>(SkillManager::PassiveSlotCount), "PassiveIds");
+        }
+        Cut(data.SkillSlots, SaveLimits::MaxSkillRecords, "SkillSlots");
+    }
+
+    [[nodiscard]] std::vector<std::string_view> Taken() { return std::move(_cut); }
+
+private:
+    std::vector<std::string_view> _cut;
+};
+
+void BringNumbersIntoRange(SaveData& data) {
+    NotBelowZero(data.LingBi);
+    NotBelowZero(data.XianYuan);
+    NotBelowZero(data.CurrentLingQi);
+    NotBelowZero(data.Cultivation);
+    NotBelowZero(data.AvailablePoints);
+    NotBelowZero(data.AllocatedPoints);
+    NotBelowZero(data.RecruitPoints);
+    for (SaveCompanion& companion : data.Companions) {
+        NotBelowZero(companion.AvailablePoints);
+        NotBelowZero(companion.AllocatedPoints);
+    }
+    // A restored stack keeps its count, however large; one below 1 is an empty slot.
+    for (SaveItemSlot& slot : data.InventorySlots)
+        NotBelowZero(slot.Count);
+}
+
+std::vector<std::string_view> BoundLists(SaveData& data) {
+    ListBound bound;
+    // The restore drops the slots past the ring's size, which is at most this.
+    bound.Cut(data.InventorySlots, SaveLimits::MaxRingSlots, "InventorySlots");
+    for (SaveItemSlot& slot : data.InventorySlots)
+        bound.Piece(slot.EquipInstance);
+    bound.Cut(data.Companions, SaveLimits::MaxCompanions, "Companions");
+    for (SaveCompanion& companion : data.Companions)
+        bound.Companion(companion);
+    bound.Cut(data.BreakthroughHistory, SaveLimits::MaxBreakthroughs, "BreakthroughHistory");
+    KeepLastInEachPlace(data.AllocatedPoints, BaseAttributeOf);
+    bound.Skills(data);
+    bound.Worn(data.PlayerEquipment, true);
+
+    std::erase_if(data.PlayerSpiritRootElements, [](const std::string& name) { return !ElementOf(name); });
+    bound.Cut(data.PlayerSpiritRootElements, SaveLimits::MaxSpiritRootElements, "PlayerSpiritRootElements");
+    KeepLastInEachPlace(data.SpiritRootTiers, [](const SaveSpiritRootTier& tier) { return ElementOf(tier.Element); });
+    KeepLastInEachPlace(data.SpiritRootRanks, [](const SaveStringInt& rank) { return ElementOf(rank.Key); });
+
+    EraseRepeats(data.RedeemedCodes);
+    bound.Cut(data.RedeemedCodes, SaveLimits::MaxRedeemedCodes, "RedeemedCodes");
+    return bound.Taken();
 }
 
 /// Counts the texts that it changes.
@@ -80,59 +208,46 @@ public:
             Id(id);
     }
 
-    [[nodiscard]] std::size_t Changed() const { return _changed; }
+    [[nodiscard]] std::size_t Cut() const { return _cut; }
+    [[nodiscard]] std::size_t Cleaned() const { return _cleaned; }
 
 private:
     static std::size_t BytesOf(char32_t, std::size_t bytes) { return bytes; }
 
     template <class Measure>
     void Clip(std::string& text, std::size_t bound, const Measure& measure) {
-        if (!IsUtf8(text))
+        const bool mended = !IsUtf8(text);
+        if (mended)
             text = MendUtf8(text);
         // Reading stops at the bound, however long the text is.
         std::string clipped;
         std::size_t length = 0;
+        bool cut = false;
         for (auto next = text.begin(); next != text.end();) {
             const auto start = next;
             const char32_t character = utf8::unchecked::next(next);
             if (IsControl(character))
                 continue;
             length += measure(character, static_cast<std::size_t>(next - start));
-            if (length > bound)
+            if (length > bound) {
+                cut = true;
                 break;
+            }
             clipped.append(start, next);
         }
-        if (clipped != text) {
+        if (cut)
+            ++_cut;
+        else if (mended || clipped != text)
+            ++_cleaned;
+        if (clipped != text)
             text = std::move(clipped);
-            ++_changed;
-        }
     }
 
-    std::size_t _changed = 0;
+    std::size_t _cut = 0;
+    std::size_t _cleaned = 0;
 };
 
-} // namespace
-
-void BringIntoRange(SaveData& data) {
-    NotBelowZero(data.LingBi);
-    NotBelowZero(data.XianYuan);
-    NotBelowZero(data.CurrentLingQi);
-    NotBelowZero(data.Cultivation);
-    NotBelowZero(data.AvailablePoints);
-    NotBelowZero(data.AllocatedPoints);
-    NotBelowZero(data.RecruitPoints);
-    for (SaveCompanion& companion : data.Companions) {
-        NotBelowZero(companion.AvailablePoints);
-        NotBelowZero(companion.AllocatedPoints);
-    }
-    for (SaveItemSlot& slot : data.InventorySlots)
-        if (!slot.ItemId.empty())
-            slot.Count = std::clamp(slot.Count, 0, StackLimitOf(slot));
-    KeepLearnedOnce(data.LearnedSkillIds);
-    KeepKnownElements(data.PlayerSpiritRootElements);
-}
-
-std::size_t BoundTexts(SaveData& data) {
+TextBound BoundTexts(SaveData& data) {
     TextBound bound;
     bound.Account(data.TapTapOpenId);
     bound.Name(data.PlayerName);
@@ -151,7 +266,18 @@ std::size_t BoundTexts(SaveData& data) {
     for (SaveSpiritRootTier& tier : data.SpiritRootTiers)
         bound.Id(tier.Element);
     bound.GiftCodes(data.RedeemedCodes);
-    return bound.Changed();
+    return bound;
+}
+
+} // namespace
+
+Report TakeIn(SaveData& data) {
+    BringNumbersIntoRange(data);
+    Report report{.CutLists = BoundLists(data)};
+    const TextBound texts = BoundTexts(data);
+    report.CutTexts = texts.Cut();
+    report.CleanedTexts = texts.Cleaned();
+    return report;
 }
 
 } // namespace Qavo::SaveIntake

@@ -3,16 +3,28 @@
 #include "Save/SaveData.h"
 
 #include <cstddef>
+#include <string_view>
+#include <vector>
 
-/// What the save reader and the transfer-code import do alike to a record that comes in, before anything restores it:
-/// it is brought into the range of what a game can make.
+/// What the save reader and the transfer-code import do alike to a record that comes in, after the migration and
+/// before anything restores it: it is brought into the range of what a game can make.
 namespace Qavo::SaveIntake {
 
-/// No negative balance, point or count, no stack of the ring above its item's limit, each learned skill once and of the
-/// spirit-root elements only those that the game knows, each list up to its bound.
-void BringIntoRange(SaveData& data);
-/// Cuts every text that the game keeps to the longest that it writes there, at a character boundary, and leaves out
-/// the control characters that none of them has. Gives the number of texts that changed.
-[[nodiscard]] std::size_t BoundTexts(SaveData& data);
+/// What the intake changed.
+struct Report {
+    /// The keys of the lists that still held more than a game makes once their rules had run, each once; the entries
+    /// past the bound are left out.
+    std::vector<std::string_view> CutLists;
+    /// Texts longer than the game writes them there, cut to that length.
+    std::size_t CutTexts = 0;
+    /// Texts of a length that the game writes, which lost control characters or had stray bytes mended.
+    std::size_t CleanedTexts = 0;
+};
+
+/// No negative balance, point or count and no enhance level past a piece's; then each list as the restore reads it
+/// (each learned skill once, the elements, skills, attributes and affixes that the game knows, the last entry for each
+/// place) and up to its bound; then every text that the game keeps no longer than it writes it, at a character
+/// boundary, without the control characters that none of them has.
+[[nodiscard]] Report TakeIn(SaveData& data);
 
 } // namespace Qavo::SaveIntake

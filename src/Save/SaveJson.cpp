@@ -1,7 +1,6 @@
 #include "Save/SaveJson.h"
 
 #include "Save/Json.h"
-#include "Save/SaveLimits.h"
 
 namespace Qavo {
 namespace Json {
@@ -35,12 +34,9 @@ constexpr auto Fields<SaveAffix> = std::tuple{
 
 template <>
 constexpr auto Fields<SaveEquipment> = std::tuple{
-    Field{"DataId", &SaveEquipment::DataId},
-    Field{"EnhanceLevel", &SaveEquipment::EnhanceLevel},
-    Field{"Quality", &SaveEquipment::Quality},
-    Field{"Affixes", &SaveEquipment::Affixes, SaveLimits::MaxAffixes},
-    Field{"GemIds", &SaveEquipment::GemIds},
-    Field{"MainAttrBaseValues", &SaveEquipment::MainAttrBaseValues, SaveLimits::MaxMainAttributes},
+    Field{"DataId", &SaveEquipment::DataId},           Field{"EnhanceLevel", &SaveEquipment::EnhanceLevel},
+    Field{"Quality", &SaveEquipment::Quality},         Field{"Affixes", &SaveEquipment::Affixes},
+    Field{"GemIds", &SaveEquipment::GemIds},           Field{"MainAttrBaseValues", &SaveEquipment::MainAttrBaseValues},
     Field{"RefineCount", &SaveEquipment::RefineCount},
 };
 
@@ -53,8 +49,8 @@ constexpr auto Fields<SaveStringEquip> = std::tuple{
 template <>
 constexpr auto Fields<SaveSkillSlot> = std::tuple{
     Field{"CharIndex", &SaveSkillSlot::CharIndex},
-    Field{"ActiveIds", &SaveSkillSlot::ActiveIds, SaveLimits::MaxSkillsPerRecord},
-    Field{"PassiveIds", &SaveSkillSlot::PassiveIds, SaveLimits::MaxSkillsPerRecord},
+    Field{"ActiveIds", &SaveSkillSlot::ActiveIds},
+    Field{"PassiveIds", &SaveSkillSlot::PassiveIds},
 };
 
 template <>
@@ -73,9 +69,9 @@ constexpr auto Fields<SaveCompanion> = std::tuple{
     Field{"MinorLevel", &SaveCompanion::MinorLevel},
     Field{"StarLevel", &SaveCompanion::StarLevel},
     Field{"AvailablePoints", &SaveCompanion::AvailablePoints},
-    Field{"AllocatedPoints", &SaveCompanion::AllocatedPoints, SaveLimits::MaxPointEntries},
-    Field{"BreakthroughHistory", &SaveCompanion::BreakthroughHistory, SaveLimits::MaxBreakthroughs},
-    Field{"Equipment", &SaveCompanion::Equipment, SaveLimits::MaxWornPieces},
+    Field{"AllocatedPoints", &SaveCompanion::AllocatedPoints},
+    Field{"BreakthroughHistory", &SaveCompanion::BreakthroughHistory},
+    Field{"Equipment", &SaveCompanion::Equipment},
     Field{"ElixirSuccessBonus", &SaveCompanion::ElixirSuccessBonus},
     Field{"BreakthroughPityBonus", &SaveCompanion::BreakthroughPityBonus},
     Field{"InnateActiveSkillId", &SaveCompanion::InnateActiveSkillId},
@@ -94,31 +90,29 @@ constexpr auto Fields<SaveData> = std::tuple{
     Field{"Cultivation", &SaveData::Cultivation},
     Field{"MajorIndex", &SaveData::MajorIndex},
     Field{"MinorLevel", &SaveData::MinorLevel},
-    Field{"BreakthroughHistory", &SaveData::BreakthroughHistory, SaveLimits::MaxBreakthroughs},
+    Field{"BreakthroughHistory", &SaveData::BreakthroughHistory},
     Field{"AvailablePoints", &SaveData::AvailablePoints},
-    Field{"AllocatedPoints", &SaveData::AllocatedPoints, SaveLimits::MaxPointEntries},
+    Field{"AllocatedPoints", &SaveData::AllocatedPoints},
     Field{"PlayerStarLevel", &SaveData::PlayerStarLevel},
     Field{"CurrentStageIndex", &SaveData::CurrentStageIndex},
     Field{"InventoryCapacity", &SaveData::InventoryCapacity},
-    Field{"InventorySlots", &SaveData::InventorySlots, SaveLimits::MaxRingSlots},
-    Field{"Companions", &SaveData::Companions, SaveLimits::MaxCompanions},
-    // Cut by the intake once the repeats of an older version are left out.
+    Field{"InventorySlots", &SaveData::InventorySlots},
+    Field{"Companions", &SaveData::Companions},
     Field{"LearnedSkillIds", &SaveData::LearnedSkillIds},
-    Field{"SkillSlots", &SaveData::SkillSlots, SaveLimits::MaxSkillRecords},
-    Field{"PlayerEquipment", &SaveData::PlayerEquipment, SaveLimits::MaxWornPieces},
+    Field{"SkillSlots", &SaveData::SkillSlots},
+    Field{"PlayerEquipment", &SaveData::PlayerEquipment},
     Field{"RecruitPoints", &SaveData::RecruitPoints},
     Field{"PlayerElixirSuccessBonus", &SaveData::PlayerElixirSuccessBonus},
     Field{"PlayerBreakthroughPityBonus", &SaveData::PlayerBreakthroughPityBonus},
-    // Cut by the intake once the elements that the game does not know are left out.
     Field{"PlayerSpiritRootElements", &SaveData::PlayerSpiritRootElements},
     Field{"CaveLevel", &SaveData::CaveLevel},
     Field{"SpiritGatheringArrayLevel", &SaveData::SpiritGatheringArrayLevel},
     Field{"CurrentLingQi", &SaveData::CurrentLingQi},
     Field{"LastCaveCheckpointUtcUnix", &SaveData::LastCaveCheckpointUtcUnix},
     Field{"LastCaveReliableUtcUnix", &SaveData::LastCaveReliableUtcUnix},
-    Field{"SpiritRootRanks", &SaveData::SpiritRootRanks, SaveLimits::MaxElementEntries},
-    Field{"SpiritRootTiers", &SaveData::SpiritRootTiers, SaveLimits::MaxElementEntries},
-    Field{"RedeemedCodes", &SaveData::RedeemedCodes, SaveLimits::MaxRedeemedCodes},
+    Field{"SpiritRootRanks", &SaveData::SpiritRootRanks},
+    Field{"SpiritRootTiers", &SaveData::SpiritRootTiers},
+    Field{"RedeemedCodes", &SaveData::RedeemedCodes},
     Field{"BgmVolume", &SaveData::BgmVolume},
     Field{"BgmMuted", &SaveData::BgmMuted},
     Field{"AutoSellEquipmentEnabled", &SaveData::AutoSellEquipmentEnabled},
@@ -134,8 +128,8 @@ std::string SaveJson::Write(const SaveData& data) {
     return Json::Write(data, Json::Layout::Indented);
 }
 
-SaveData SaveJson::Read(std::string_view text, std::vector<std::string_view>* cut) {
-    std::optional<SaveData> data = Json::Read<SaveData>(text, cut);
+SaveData SaveJson::Read(std::string_view text) {
+    std::optional<SaveData> data = Json::Read<SaveData>(text);
     if (!data)
         throw Json::Error("The text holds no record.");
     return std::move(*data);

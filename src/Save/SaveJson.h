@@ -8,8 +8,8 @@
 namespace Qavo::SaveJson {
 
 [[nodiscard]] std::string Write(const SaveData& data);
-/// Throws when the text holds no record. `cut` gets the keys of the lists that held more than a game can make; the
-/// entries past the bounds are left out.
-[[nodiscard]] SaveData Read(std::string_view text, std::vector<std::string_view>* cut = nullptr);
+/// Throws when the text holds no record, or far more than any game. Every entry is read: the bounds of the lists come
+/// after the migration and the rules of the restore (SaveIntake).
+[[nodiscard]] SaveData Read(std::string_view text);
 
 } // namespace Qavo::SaveJson

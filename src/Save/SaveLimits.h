@@ -8,15 +8,16 @@
 #include <cstddef>
 
 /// The most that a save or a transfer code holds, each bound above what a game can write, whether it began in this
-/// version or in an older one whose save the migration reads. A reader leaves out the entries past a bound, so that a
-/// forged record costs no more than a real one to load, restore and save again.
+/// version or in an older one whose save the migration reads. The reader takes a text whole or refuses it; the
+/// migration sees every entry; then the rules that shrink a list (repeats, unknown names, a later entry for the same
+/// place) run before the list's bound, so that a bound never takes what the rules would keep. A forged record thus
+/// costs no more than a real one to restore and save again.
 namespace Qavo::SaveLimits {
 
 /// No rule bounds the roster: the restore keeps a companion whose name no template has, as older versions made them,
 /// and recruiting asks only whether a name is owned, so such a companion and all 64 templates may stand side by side.
 /// The bound rests on cost. Each companion with the whole history of the ladder adds some 8 kB and 600 values to the
-/// largest save, and a forged file may be sixteen times that save; at this bound a file of either bound's worth stays
-/// within the time and memory that the table of hostile inputs allows, and there is room for three more pools.
+/// save that the restored game writes, and there is room here for three more pools beside the templates.
 inline constexpr std::size_t MaxCompanions = 256;
 
 /// The save of the largest game that can be reached: 1,000 pieces of eight affixes in the ring, a full roster with
@@ -28,28 +29,26 @@ inline constexpr std::size_t MaxCompanions = 256;
 /// 3,705,509 bytes.
 inline constexpr std::size_t LargestRealSaveBytes = 3'800'000;
 inline constexpr std::size_t LargestRealSaveValues = 215'000;
-/// A larger file is set aside unread, and so is a text of more values.
+/// The entries that the reader makes of that save measured 1,600,932 bytes. A list of empty records costs a few bytes
+/// of text and one value for each entry, and the entry up to a hundred times that, so entries have a bound of their
+/// own.
+inline constexpr std::size_t LargestRealRecordBytes = 1'700'000;
+/// A larger file is set aside unread, and so is a text of more values, or of entries that would take more memory.
 inline constexpr std::size_t MaxSaveFileBytes = 16 * LargestRealSaveBytes;
 inline constexpr std::size_t MaxValues = 16 * LargestRealSaveValues;
+inline constexpr std::size_t MaxRecordBytes = 16 * LargestRealRecordBytes;
 
+/// The restore drops the saved slots past the ring's size, after the migration has paid for them.
 inline constexpr std::size_t MaxRingSlots = InventoryManager::MaxSlots;
-/// One breakthrough for each step of the ladder.
+/// One breakthrough for each step of the ladder. The restore keeps the history as it comes.
 inline constexpr std::size_t MaxBreakthroughs = RealmManager::MaxMajorRealms * RealmManager::LevelsPerRealm;
-/// The skill tables have 158 rows and older versions had 137 skills, and the game keeps each learned skill once. Older
-/// versions repeated them, so the bound counts each once.
-inline constexpr std::size_t MaxLearnedSkills = 512;
-/// The restore keeps every used gift code, and the gift table of a build has a handful of them.
-inline constexpr std::size_t MaxRedeemedCodes = 64;
-inline constexpr std::size_t MaxWornPieces = EnumCount<EquipmentSlot>;
+/// The restore keeps every used gift code, once, and a code that falls out of the list could be redeemed again. The
+/// gift table of a build is a setting of its own and has a handful of codes; this is room for forty times as many
+/// as this build's table has, and every one of them at its longest adds 64 kB to the largest save.
+inline constexpr std::size_t MaxRedeemedCodes = 256;
 inline constexpr std::size_t MaxAffixes = AffixSystem::MaxAffixCount;
-/// A piece has at most three.
-inline constexpr std::size_t MaxMainAttributes = 8;
 /// The player and each place of the formation.
 inline constexpr std::size_t MaxSkillRecords = CompanionManager::MaxFormationSize + 1;
-inline constexpr std::size_t MaxSkillsPerRecord = 4;
-/// Every attribute, and every element, once.
-inline constexpr std::size_t MaxPointEntries = EnumCount<AttributeType>;
-inline constexpr std::size_t MaxElementEntries = EnumCount<FiveElement>;
 /// A new character has the five elements, and the restore keeps the elements of a save as they come, repeats and
 /// all; no rule bounds the repeats of an older save. The bound counts the known elements, after the others are left
 /// out, and each costs a few bytes.
@@ -62,7 +61,7 @@ inline constexpr std::size_t MaxCompanionNameLength = 32;
 /// (MaxNameLength, MaxCompanionNameLength), and so have the ids of pieces (EquipmentDatabase::MaxIdBytes).
 inline constexpr std::size_t MaxTableIdBytes = 24;
 /// The gift table is a setting of the build, and a used code is kept as it stands in the table. This one's codes are
-/// short; the bound leaves room for a build's longer ones, at a few kilobytes for the whole list.
+/// short; the bound leaves room for a build's longer ones.
 inline constexpr std::size_t MaxGiftCodeBytes = 256;
 /// The id and the nickname of an account come from the login service, which bounds neither. Its ids and nicknames
 /// have some tens of characters; this is many times that, and a few kilobytes are what a longer one costs.

@@ -6,7 +6,11 @@
 #include "Engine/Time.h"
 #include "SDK/TapTapLoginManager.h"
 #include "Save/SaveBridge.h"
+#include "Save/SaveIntake.h"
 #include "Save/SaveStore.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <utility>
 
@@ -105,6 +109,22 @@ std::optional<SaveData> SaveManager::Load() {
 
 const std::vector<std::string>& SaveManager::SetAsideByLastLoad() const {
     return _store->SetAsideByLastLoad();
+}
+
+void SaveManager::TakeIn(SaveData& data) const {
+    const SaveIntake::Report report = SaveIntake::TakeIn(data);
+    std::vector<std::string> changes;
+    if (!report.CutLists.empty())
+        changes.push_back(fmt::format("more entries than a game makes in {}; those past the bounds are left out",
+                                      fmt::join(report.CutLists, ", ")));
+    if (report.CutTexts > 0)
+        changes.push_back(
+            fmt::format("{} texts longer than the game writes them; they are cut to that length", report.CutTexts));
+    if (report.CleanedTexts > 0)
+        changes.push_back(fmt::format("{} texts with control characters or stray bytes; those are taken out or mended",
+                                      report.CleanedTexts));
+    if (!changes.empty())
+        Log::Warning(fmt::format("[SaveManager] {} holds {}", _store->ReadByLastLoad(), fmt::join(changes, ", and ")));
 }
 
 void SaveManager::DeleteSave() {

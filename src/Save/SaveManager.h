@@ -39,6 +39,9 @@ public:
     [[nodiscard]] std::optional<SaveData> Load();
     /// The names under which the last Load set unreadable files aside, the save's own first.
     [[nodiscard]] const std::vector<std::string>& SetAsideByLastLoad() const;
+    /// Brings a loaded record, once it is migrated, into the range of what a game can make, and says in the developer
+    /// log what that changed.
+    void TakeIn(SaveData& data) const;
     /// Throws FileError.
     void DeleteSave();
     /// Once an account is known, removes the save of play without sign-in.

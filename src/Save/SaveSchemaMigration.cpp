@@ -3,13 +3,13 @@
 #include "Companion/CompanionData.h"
 #include "Companion/CompanionPool.h"
 #include "Engine/Numbers.h"
+#include "Engine/Strings.h"
 #include "Inventory/ItemDatabase.h"
 #include "Realm/RealmManager.h"
 #include "Save/LegacySkillRefundTable.h"
 #include "Save/SaveData.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace Qavo::SaveSchemaMigration {
@@ -68,7 +68,9 @@ void ApplyMortalToQiMigration(SaveData& data) {
 
 void ApplyLegacySkillWipeAndRefund(SaveData& data) {
     using LegacySkillRefundTable::GetRefundLingBiOrZero;
-    for (const std::string& id : std::set(data.LearnedSkillIds.begin(), data.LearnedSkillIds.end()))
+    // Each id once; the list is emptied below.
+    EraseRepeats(data.LearnedSkillIds);
+    for (const std::string& id : data.LearnedSkillIds)
         Refund(data, 1, GetRefundLingBiOrZero(id));
     for (SaveItemSlot& slot : data.InventorySlots)
         if (slot.ItemId.starts_with(ItemDatabase::SkillBookIdPrefix))

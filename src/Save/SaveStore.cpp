@@ -4,12 +4,10 @@
 #include "Engine/Log.h"
 #include "Save/Crypto.h"
 #include "Save/SaveFileCrypto.h"
-#include "Save/SaveIntake.h"
 #include "Save/SaveJson.h"
 #include "Save/SaveLimits.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -56,18 +54,7 @@ SaveData DeserializeSaveDataFromPath(const FileSystem& files, const std::string&
     std::optional<std::string> text = ReadPlainText(files, path);
     if (!text)
         throw std::runtime_error("It cannot be decrypted, or mended it is larger than any game.");
-    std::vector<std::string_view> cut;
-    SaveData data = SaveJson::Read(*text, &cut);
-    std::ranges::replace(cut, std::string_view(), std::string_view("a list of no record"));
-    if (!cut.empty())
-        Log::Warning(fmt::format("[SaveManager] {} holds more than a game can make; the entries past the bounds of "
-                                 "these lists are left out: {}",
-                                 path, fmt::join(cut, ", ")));
-    SaveIntake::BringIntoRange(data);
-    if (const std::size_t texts = SaveIntake::BoundTexts(data); texts > 0)
-        Log::Warning(fmt::format("[SaveManager] {} holds {} texts longer than the game writes them; they are cut to "
-                                 "that length",
-                                 path, texts));
+    SaveData data = SaveJson::Read(*text);
     ApplyLegacySaveMigration(data);
     return data;
 }
@@ -156,11 +143,14 @@ bool SaveStore::HasSave(const std::string& primary) const {
 std::optional<SaveData> SaveStore::Load(const std::string& primary) {
     const std::scoped_lock lock(_diskWriteLock);
     _setAside.clear();
+    _readFrom.clear();
     std::optional<SaveData> data;
     for (const std::string& path : LoadOrder(primary)) {
         try {
-            if (!data && _files.Exists(path))
+            if (!data && _files.Exists(path)) {
                 data = DeserializeSaveDataFromPath(_files, path);
+                _readFrom = path;
+            }
         } catch (const std::exception& error) {
             Log::Error(fmt::format("[SaveManager] {} is unreadable and will be moved aside: {}", path, error.what()));
             _unreadable.insert(path);

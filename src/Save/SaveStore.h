@@ -38,6 +38,8 @@ public:
     [[nodiscard]] std::optional<SaveData> Load(const std::string& primary);
     /// The names under which the last Load set unreadable files aside, in the order in which it tried them.
     [[nodiscard]] const std::vector<std::string>& SetAsideByLastLoad() const { return _setAside; }
+    /// The file that the last Load read, or nothing.
+    [[nodiscard]] const std::string& ReadByLastLoad() const { return _readFrom; }
 
     /// Snapshots and files that were moved aside stay. Throws FileError.
     void Delete(const std::string& primary);
@@ -61,6 +63,7 @@ private:
     /// Found unreadable and not yet moved aside. Nothing is written while there are any.
     std::set<std::string> _unreadable;
     std::vector<std::string> _setAside;
+    std::string _readFrom;
 };
 
 } // namespace Qavo

@@ -25,12 +25,6 @@ std::string Shortened(std::string_view text, std::size_t characters) {
     return EncodeUtf8(shown.substr(0, characters)) + "…";
 }
 
-std::string_view WithoutBlanks(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(Blanks);
-    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
 /// Gives the body of a code that carries the right signature.
 TransferResult<std::string_view> VerifySignature(std::string_view code) {
     if (code.empty())
@@ -88,9 +82,9 @@ std::string Export(const SaveData& data) {
 TransferResult<TransferPayload> TryDecodeAndVerify(std::string_view code) {
     // A code is ASCII, so a text with more bytes than the field takes characters is none, and it is refused before
     // anything reads it whole.
-    if (WithoutBlanks(code).size() > static_cast<std::size_t>(MaxCodeLength))
+    const std::string_view trimmed = TrimmedView(code);
+    if (trimmed.size() > static_cast<std::size_t>(MaxCodeLength))
         return {.Error = fmt::format("迁移码过长（超过 {} 个字符）", Grouped(MaxCodeLength))};
-    const std::string trimmed = Trim(code);
     const auto [body, error] = VerifySignature(trimmed);
     if (!body)
         return {.Error = error};

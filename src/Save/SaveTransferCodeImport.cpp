@@ -14,7 +14,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <span>
 
 namespace Qavo::SaveTransferCode {
 namespace {
@@ -68,21 +67,17 @@ std::array<std::string, 3> ToGemIds(const TransferEquip& piece, DropList& droppe
     return ids;
 }
 
-/// The quality is read as the restore reads it, and the restore takes the main values only when there is one for each
-/// main attribute. It keeps the enhance level as it stands, so that is brought into the range that enhancing reaches.
+/// The quality is read as the restore reads it. The intake brings the enhance level and the main values into range.
 std::optional<SaveEquipment> BuildSaveEquip(const std::optional<TransferEquip>& piece, DropList& dropped) {
     if (!piece || piece->Id.empty())
         return std::nullopt;
-    const EquipmentQuality quality = EquipmentDatabase::QualityFromSaveInt(piece->Q);
-    const std::optional<EquipmentData> definition = EquipmentDatabase::FindById(piece->Id, quality);
-    const bool hasTooManyMainValues = !definition || piece->MA.size() > definition->BaseAttributes.size();
     return SaveEquipment{
         .DataId = piece->Id,
-        .EnhanceLevel = definition ? std::clamp(piece->EL, 0, definition->MaxEnhanceLevel) : piece->EL,
-        .Quality = static_cast<int>(quality),
+        .EnhanceLevel = piece->EL,
+        .Quality = static_cast<int>(EquipmentDatabase::QualityFromSaveInt(piece->Q)),
         .Affixes = ToAffixes(*piece, dropped),
         .GemIds = ToGemIds(*piece, dropped),
-        .MainAttrBaseValues = hasTooManyMainValues ? std::vector<float>{} : piece->MA,
+        .MainAttrBaseValues = piece->MA,
         .RefineCount = piece->RC,
     };
 }
@@ -154,27 +149,12 @@ std::vector<SaveIntPair> ToHistory(const std::vector<TransferIntPair>& entries) 
     return history;
 }
 
-/// The entries that the restore reads: those of the base attributes, each the last of its attribute.
 std::vector<SaveStringInt> ToPoints(const std::vector<TransferStringInt>& entries) {
     std::vector<SaveStringInt> points;
-    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        const auto attribute = ParseEnum<AttributeType>(entry->K);
-        const auto sameKey = [&](const TransferStringInt& later) { return later.K == entry->K; };
-        if (attribute && IsBaseAttribute(*attribute) &&
-            std::find_if(entry + 1, entries.end(), sameKey) == entries.end())
-            points.push_back({.Key = entry->K, .Value = entry->V});
-    }
+    points.reserve(entries.size());
+    for (const TransferStringInt& entry : entries)
+        points.push_back({.Key = entry.K, .Value = entry.V});
     return points;
-}
-
-/// Companions once took points in wisdom, and the restore gives each such entry back to spend. They are given back
-/// here, the same way, so that their number is bounded.
-int WithWisdomGivenBack(const TransferCompanion& entry) {
-    int available = entry.AP;
-    for (const TransferStringInt& points : entry.AL)
-        if (ParseEnum<AttributeType>(points.K) == AttributeType::Wisdom)
-            available = SaturatingAdd(available, points.V);
-    return available;
 }
 
 std::vector<SaveSpiritRootTier> ToRootTiers(const std::vector<TransferRootTier>& entries) {
@@ -187,8 +167,6 @@ std::vector<SaveSpiritRootTier> ToRootTiers(const std::vector<TransferRootTier>&
 
 /// Only a member of the formation wears anything, since leaving it takes the pieces off.
 SaveCompanion ToCompanion(const TransferCompanion& entry, bool isMember, DropList& dropped) {
-    std::vector<SaveStringInt> points = ToPoints(entry.AL);
-    std::erase_if(points, [](const SaveStringInt& saved) { return saved.Key == NameOf(AttributeType::Wisdom); });
     std::vector<SaveStringEquip> worn =
         ToWornPieces(entry.Eq, fmt::format("伙伴「{}」装备", ForDisplay(entry.Nm)), dropped);
     if (!isMember && !worn.empty()) {
@@ -201,8 +179,8 @@ SaveCompanion ToCompanion(const TransferCompanion& entry, bool isMember, DropLis
         .IsInFormation = entry.InF,
         .MajorIndex = entry.MI,
         .MinorLevel = entry.ML,
-        .AvailablePoints = WithWisdomGivenBack(entry),
-        .AllocatedPoints = std::move(points),
+        .AvailablePoints = entry.AP,
+        .AllocatedPoints = ToPoints(entry.AL),
         .BreakthroughHistory = ToHistory(entry.BH),
         .Equipment = std::move(worn),
         .ElixirSuccessBonus = entry.ES,
@@ -212,37 +190,37 @@ SaveCompanion ToCompanion(const TransferCompanion& entry, bool isMember, DropLis
     };
 }
 
-/// The record is brought into range as the save reader brings a file's, and a line says how many texts were cut.
+/// The record is brought into range as the save reader brings a file's: a line for each list that held more than a
+/// game makes, and for the texts that were cut or cleaned.
 void TakeIn(SaveData& data, DropList& dropped) {
-    SaveIntake::BringIntoRange(data);
-    if (const std::size_t cut = SaveIntake::BoundTexts(data); cut > 0)
-        dropped.push_back(fmt::format("{} 处名称或编号过长，已截短", cut));
-}
-
-/// A line for each list that the reader cut at its bound, and one for all the lists that no player looks at.
-void DropCut(std::span<const std::string_view> keys, DropList& dropped) {
     const struct {
         std::string_view Key;
         std::string_view Line;
         std::size_t Bound;
-    } kinds[] = {
-        {"Comps", "伙伴超过 {} 位，多出的已丢弃", SaveLimits::MaxCompanions},
-        {"Inv", "纳戒物品超过 {} 件，多出的已丢弃", SaveLimits::MaxRingSlots},
-        {"Learned", "已学技能超过 {} 个，多出的已丢弃", SaveLimits::MaxLearnedSkills},
-        {"BH", "突破记录超过 {} 条，多出的已丢弃", SaveLimits::MaxBreakthroughs},
-        {"Red", "兑换码记录超过 {} 条，多出的已丢弃", SaveLimits::MaxRedeemedCodes},
-        {"Af", "装备词条超过 {} 条，多出的已丢弃", SaveLimits::MaxAffixes},
+    } lines[] = {
+        {"InventorySlots", "纳戒物品超过 {} 件，多出的已丢弃", SaveLimits::MaxRingSlots},
+        {"Companions", "伙伴超过 {} 位，多出的已丢弃", SaveLimits::MaxCompanions},
+        {"BreakthroughHistory", "突破记录超过 {} 条，多出的已丢弃", SaveLimits::MaxBreakthroughs},
+        {"Affixes", "装备词条超过 {} 条，多出的已丢弃", SaveLimits::MaxAffixes},
+        {"SkillSlots", "技能槽记录超过 {} 条，多出的已丢弃", SaveLimits::MaxSkillRecords},
+        {"PlayerSpiritRootElements", "灵根超过 {} 个，多出的已丢弃", SaveLimits::MaxSpiritRootElements},
+        {"RedeemedCodes", "兑换码记录超过 {} 条，多出的已丢弃", SaveLimits::MaxRedeemedCodes},
     };
+    const SaveIntake::Report report = SaveIntake::TakeIn(data);
     bool others = false;
-    for (const std::string_view key : keys) {
-        const auto kind = std::ranges::find_if(kinds, [key](const auto& listed) { return listed.Key == key; });
-        if (kind != std::end(kinds))
-            dropped.push_back(fmt::format(fmt::runtime(kind->Line), kind->Bound));
+    for (const std::string_view key : report.CutLists) {
+        const auto line = std::ranges::find_if(lines, [key](const auto& listed) { return listed.Key == key; });
+        if (line != std::end(lines))
+            dropped.push_back(fmt::format(fmt::runtime(line->Line), line->Bound));
         else
             others = true;
     }
     if (others)
         dropped.emplace_back("其余超出上限的记录已丢弃");
+    if (report.CutTexts > 0)
+        dropped.push_back(fmt::format("{} 处名称或编号过长，已截短", report.CutTexts));
+    if (report.CleanedTexts > 0)
+        dropped.push_back(fmt::format("{} 处名称或编号含有控制字符，已去除", report.CleanedTexts));
 }
 
 /// Everything that needs no looking up.
@@ -287,7 +265,6 @@ SaveData ToPlainFields(const TransferPayload& payload) {
 TransferImport PayloadToSaveData(const TransferPayload& payload) {
     SaveData data = ToPlainFields(payload);
     DropList dropped;
-    DropCut(payload.Cut, dropped);
     data.InventorySlots = ToRing(payload.Inv, data.InventoryCapacity, dropped);
     // The intake keeps each skill once, as the restore learns it.
     data.LearnedSkillIds = WithoutEmpty(ToSkillIds(payload.Learned, "已学技能", "已丢弃", dropped));

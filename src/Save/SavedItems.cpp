@@ -17,6 +17,11 @@ bool ShouldRestoreAffixOnEquipment(const SaveAffix& saved, const AffixData& affi
 
 } // namespace
 
+const AffixData* RestoredAffix(const SaveAffix& saved) {
+    const AffixData* const affix = AffixPool::FindAffixBySaveName(saved.AffixName);
+    return affix && ShouldRestoreAffixOnEquipment(saved, *affix) ? affix : nullptr;
+}
+
 SaveEquipment SerializeEquip(const EquipmentInstance& piece) {
     SaveEquipment saved{.DataId = piece.Data.Id,
                         .EnhanceLevel = piece.EnhanceLevel,
@@ -48,11 +53,9 @@ std::shared_ptr<EquipmentInstance> RestoreEquip(const SaveEquipment& saved) {
     piece->EnhanceLevel = saved.EnhanceLevel;
     piece->RefineCount = std::clamp(saved.RefineCount, 0, EquipmentInstance::MaxRefineCount);
     piece->Affixes.clear();
-    for (const SaveAffix& savedAffix : saved.Affixes) {
-        const AffixData* const affix = AffixPool::FindAffixBySaveName(savedAffix.AffixName);
-        if (affix && ShouldRestoreAffixOnEquipment(savedAffix, *affix))
+    for (const SaveAffix& savedAffix : saved.Affixes)
+        if (const AffixData* const affix = RestoredAffix(savedAffix))
             piece->Affixes.push_back({affix, savedAffix.Value});
-    }
     piece->GemSockets = saved.GemIds;
     return piece;
 }

@@ -12,6 +12,8 @@ namespace Qavo::SavedItems {
 [[nodiscard]] inline bool HoldsPiece(const std::optional<SaveEquipment>& saved) {
     return saved && !saved->DataId.empty();
 }
+/// The affix that a restored piece keeps of a saved one: none for one that the game no longer knows or rolls.
+[[nodiscard]] const AffixData* RestoredAffix(const SaveAffix& saved);
 /// A piece with a new unique id; null when the record names no equipment.
 [[nodiscard]] std::shared_ptr<EquipmentInstance> RestoreEquip(const SaveEquipment& saved);
 

@@ -1,7 +1,6 @@
 #include "Save/TransferPayload.h"
 
 #include "Save/Json.h"
-#include "Save/SaveLimits.h"
 
 namespace Qavo {
 namespace Json {
@@ -33,12 +32,8 @@ constexpr auto Fields<TransferAffix> = std::tuple{
 
 template <>
 constexpr auto Fields<TransferEquip> = std::tuple{
-    Field{"Id", &TransferEquip::Id},
-    Field{"EL", &TransferEquip::EL},
-    Field{"Q", &TransferEquip::Q},
-    Field{"RC", &TransferEquip::RC},
-    Field{"MA", &TransferEquip::MA, SaveLimits::MaxMainAttributes},
-    Field{"Af", &TransferEquip::Af, SaveLimits::MaxAffixes},
+    Field{"Id", &TransferEquip::Id}, Field{"EL", &TransferEquip::EL}, Field{"Q", &TransferEquip::Q},
+    Field{"RC", &TransferEquip::RC}, Field{"MA", &TransferEquip::MA}, Field{"Af", &TransferEquip::Af},
     Field{"G", &TransferEquip::G},
 };
 
@@ -53,8 +48,8 @@ constexpr auto Fields<TransferInvSlot> = std::tuple{
 template <>
 constexpr auto Fields<TransferSkillSlot> = std::tuple{
     Field{"Ci", &TransferSkillSlot::Ci},
-    Field{"A", &TransferSkillSlot::A, SaveLimits::MaxSkillsPerRecord},
-    Field{"Ps", &TransferSkillSlot::Ps, SaveLimits::MaxSkillsPerRecord},
+    Field{"A", &TransferSkillSlot::A},
+    Field{"Ps", &TransferSkillSlot::Ps},
 };
 
 template <>
@@ -65,19 +60,11 @@ constexpr auto Fields<TransferEquipSlot> = std::tuple{
 
 template <>
 constexpr auto Fields<TransferCompanion> = std::tuple{
-    Field{"Nm", &TransferCompanion::Nm},
-    Field{"Apt", &TransferCompanion::Apt},
-    Field{"InF", &TransferCompanion::InF},
-    Field{"MI", &TransferCompanion::MI},
-    Field{"ML", &TransferCompanion::ML},
-    Field{"AP", &TransferCompanion::AP},
-    Field{"IAS", &TransferCompanion::IAS},
-    Field{"IPS", &TransferCompanion::IPS},
-    Field{"ES", &TransferCompanion::ES},
-    Field{"BP", &TransferCompanion::BP},
-    Field{"AL", &TransferCompanion::AL, SaveLimits::MaxPointEntries},
-    Field{"BH", &TransferCompanion::BH, SaveLimits::MaxBreakthroughs},
-    Field{"Eq", &TransferCompanion::Eq, SaveLimits::MaxWornPieces},
+    Field{"Nm", &TransferCompanion::Nm},   Field{"Apt", &TransferCompanion::Apt}, Field{"InF", &TransferCompanion::InF},
+    Field{"MI", &TransferCompanion::MI},   Field{"ML", &TransferCompanion::ML},   Field{"AP", &TransferCompanion::AP},
+    Field{"IAS", &TransferCompanion::IAS}, Field{"IPS", &TransferCompanion::IPS}, Field{"ES", &TransferCompanion::ES},
+    Field{"BP", &TransferCompanion::BP},   Field{"AL", &TransferCompanion::AL},   Field{"BH", &TransferCompanion::BH},
+    Field{"Eq", &TransferCompanion::Eq},
 };
 
 template <>
@@ -93,28 +80,27 @@ constexpr auto Fields<TransferPayload> = std::tuple{
     Field{"Cu", &TransferPayload::Cu},
     Field{"MI", &TransferPayload::MI},
     Field{"ML", &TransferPayload::ML},
-    Field{"BH", &TransferPayload::BH, SaveLimits::MaxBreakthroughs},
+    Field{"BH", &TransferPayload::BH},
     Field{"AP", &TransferPayload::AP},
-    Field{"AL", &TransferPayload::AL, SaveLimits::MaxPointEntries},
+    Field{"AL", &TransferPayload::AL},
     Field{"Stage", &TransferPayload::Stage},
     Field{"InvCap", &TransferPayload::InvCap},
-    Field{"Inv", &TransferPayload::Inv, SaveLimits::MaxRingSlots},
-    Field{"Comps", &TransferPayload::Comps, SaveLimits::MaxCompanions},
-    Field{"Learned", &TransferPayload::Learned, SaveLimits::MaxLearnedSkills},
-    Field{"Skills", &TransferPayload::Skills, SaveLimits::MaxSkillRecords},
-    Field{"PEq", &TransferPayload::PEq, SaveLimits::MaxWornPieces},
+    Field{"Inv", &TransferPayload::Inv},
+    Field{"Comps", &TransferPayload::Comps},
+    Field{"Learned", &TransferPayload::Learned},
+    Field{"Skills", &TransferPayload::Skills},
+    Field{"PEq", &TransferPayload::PEq},
     Field{"RP", &TransferPayload::RP},
     Field{"PES", &TransferPayload::PES},
     Field{"PBP", &TransferPayload::PBP},
-    // Cut by the intake once the elements that the game does not know are left out.
     Field{"Roots", &TransferPayload::Roots},
     Field{"CaveL", &TransferPayload::CaveL},
     Field{"SGL", &TransferPayload::SGL},
     Field{"LQ", &TransferPayload::LQ},
     Field{"LCC", &TransferPayload::LCC},
     Field{"LCR", &TransferPayload::LCR},
-    Field{"RootT", &TransferPayload::RootT, SaveLimits::MaxElementEntries},
-    Field{"Red", &TransferPayload::Red, SaveLimits::MaxRedeemedCodes},
+    Field{"RootT", &TransferPayload::RootT},
+    Field{"Red", &TransferPayload::Red},
     Field{"Bgm", &TransferPayload::Bgm},
     Field{"Muted", &TransferPayload::Muted},
     Field{"ASE", &TransferPayload::ASE},
@@ -128,11 +114,7 @@ std::string WriteTransferJson(const TransferPayload& payload) {
 }
 
 std::optional<TransferPayload> ReadTransferJson(std::string_view text) {
-    std::vector<std::string_view> cut;
-    std::optional<TransferPayload> payload = Json::Read<TransferPayload>(text, &cut);
-    if (payload)
-        payload->Cut = std::move(cut);
-    return payload;
+    return Json::Read<TransferPayload>(text);
 }
 
 std::vector<std::string> WithoutEmpty(std::vector<std::string> ids) {

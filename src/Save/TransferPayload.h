@@ -117,14 +117,11 @@ struct TransferPayload {
     bool Muted = false;
     bool ASE = false;
     int ASM = 0;
-
-    /// Not in the text: the keys of the lists that had more entries than a game can make, which were left out.
-    std::vector<std::string_view> Cut;
 };
 
 [[nodiscard]] std::string WriteTransferJson(const TransferPayload& payload);
-/// Nothing for a blank text or "null". Throws for a text that holds no payload, or far more than any game has. Lists
-/// longer than a game's are cut, and named in `Cut`.
+/// Nothing for a blank text or "null". Throws for a text that holds no payload, or far more than any game has. Every
+/// entry is read; the import bounds the lists once it has dropped what the game does not know.
 [[nodiscard]] std::optional<TransferPayload> ReadTransferJson(std::string_view text);
 
 [[nodiscard]] std::vector<std::string> WithoutEmpty(std::vector<std::string> ids);

@@ -94,8 +94,8 @@ void RefreshAffixRows(const State& state, const EquipmentRefinePanelRefs& refs) 
 }
 
 void RefreshFooter(const State& state, const EquipmentRefinePanelRefs& refs) {
-    const int reforgeStones = InventoryManager::Get().GetTotalCountOfItem(ReforgeStoneItemId);
-    const int refineStones = InventoryManager::Get().GetTotalCountOfItem(RefineStoneItemId);
+    const std::int64_t reforgeStones = InventoryManager::Get().GetTotalCountOfItem(ReforgeStoneItemId);
+    const std::int64_t refineStones = InventoryManager::Get().GetTotalCountOfItem(RefineStoneItemId);
     SetText(refs.StoneBalanceText, fmt::format("重铸石：{}    洗练石：{}", reforgeStones, refineStones));
     SetText(refs.CostText, fmt::format("重铸消耗：{} 重铸石    洗练消耗：{} 洗练石（锁 {} 条）", state.ReforgeCost(),
                                        state.RefineCost(), state.LockCount()));

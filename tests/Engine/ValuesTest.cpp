@@ -48,6 +48,16 @@ TEST(NumbersTest, RoundingGoesToEvenAndSaturates) {
 
 TEST(StringsTest, TextIsTrimmedMeasuredAndParsedByCharacter) {
     EXPECT_EQ(Trim("\u3000 青云 子\t"), "青云 子");
+    // The same rule at the ends alone: a stray byte is not white space.
+    const std::pair<std::string_view, std::string_view> ends[] = {{"\u3000 青云 子\t\u2029", "青云 子"},
+                                                                  {"\xFF \u3000", "\xFF"},
+                                                                  {"\u3000\xE3\x80", "\xE3\x80"},
+                                                                  {"\u3000\x80", "\x80"},
+                                                                  {" \xA0", "\xA0"},
+                                                                  {"\u3000", ""},
+                                                                  {"", ""}};
+    for (const auto& [text, trimmed] : ends)
+        EXPECT_EQ(TrimmedView(text), trimmed);
     EXPECT_EQ(Utf16Length("道a😀"), 4U);
     EXPECT_EQ(DecodeUtf8("a\xFF\xE9"), U"a\uFFFD\uFFFD");
     for (const std::string_view stray : {"a\xFF\xE9", "\xE9\x80青\xF0\x9F\x98", "青云", "\xC0\xAF\xED\xA0\x80z"}) {

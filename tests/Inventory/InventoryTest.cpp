@@ -79,11 +79,17 @@ TEST_F(InventoryTest, SellingPaysForWhatIsThere) {
     EXPECT_EQ(Coins(), 300);
     EXPECT_EQ(Ring().UsedSlots(), 0);
 
+    // Restored stacks keep their counts, however large.
     Put(0, XianZunDan, Largest);
     Put(1, XianZunDan, Largest);
-    EXPECT_EQ(Ring().GetTotalCountOfItem(XianZunDan.Id), Largest);
-    EXPECT_TRUE(Ring().SellItem(0, Largest));
-    EXPECT_EQ(Coins(), 300 + 120000LL * Largest);
+    Put(2, XianZunDan, Largest);
+    EXPECT_EQ(Ring().GetTotalCountOfItem(XianZunDan.Id), 3LL * Largest);
+    EXPECT_TRUE(Ring().TryConsumeItemById(XianZunDan.Id, Largest));
+    EXPECT_EQ(Ring().GetTotalCountOfItem(XianZunDan.Id), 2LL * Largest);
+    EXPECT_TRUE(Ring().SellItem(1, Largest));
+    EXPECT_TRUE(Ring().SellItem(2, Largest));
+    EXPECT_EQ(Coins(), 300 + 2 * 120000LL * Largest);
+    EXPECT_EQ(Ring().UsedSlots(), 0);
 }
 
 TEST_F(InventoryTest, ABatchSaleTakesPiecesUpToAQualityAndAnnouncesOnce) {

@@ -1,10 +1,12 @@
 #include "Companion/CompanionManager.h"
 #include "Companion/CompanionPool.h"
 #include "Core/BuildSettings.h"
+#include "Core/EconomyManager.h"
 #include "Engine/Strings.h"
 #include "Equipment/EquipmentDatabase.h"
 #include "Equipment/GemDatabase.h"
 #include "Flow/GameInitializer.h"
+#include "Inventory/InventoryManager.h"
 #include "Inventory/ItemDatabase.h"
 #include "Realm/RealmManager.h"
 #include "Save/SaveBridge.h"
@@ -65,6 +67,19 @@ protected:
         EXPECT_EQ(CompanionManager::Get().AllCompanions().size(), companions);
     }
 
+    /// What the game that an input starts holds, once more after a save and a restart.
+    void ExpectWhatItHolds(const HostileInput& input) {
+        if (input.LingBi) {
+            EXPECT_EQ(EconomyManager::Get().LingBi(), *input.LingBi);
+        }
+        if (input.FirstStack) {
+            EXPECT_EQ(InventoryManager::Get().Slots().at(0).Count, *input.FirstStack);
+            SaveManager::Get().Save();
+            Relaunch();
+            EXPECT_EQ(InventoryManager::Get().Slots().at(0).Count, *input.FirstStack);
+        }
+    }
+
     void CheckSave(const HostileInput& input, const std::string& bytes) {
         RelaunchOn(bytes);
         EXPECT_EQ(GameInitializer::IsGameSessionActive(), input.Refusal.empty());
@@ -74,6 +89,7 @@ protected:
             else
                 EXPECT_THAT(Log.TakeWarnings(), ElementsAre(AllOf(StartsWith("[SaveManager] save.dat holds "),
                                                                   HasSubstr(std::string(input.Dropped)))));
+            ExpectWhatItHolds(input);
             if (input.Roster)
                 ExpectTheRosterKept(*input.Roster);
             return ExpectAFileNoLargerThanTheLargestGame();
@@ -91,10 +107,10 @@ protected:
         EXPECT_EQ(error, input.Refusal);
         if (!imported)
             return;
-        if (!input.Dropped.empty()) {
+        if (input.Dropped.empty())
+            EXPECT_THAT(imported->Dropped, ElementsAre());
+        else
             EXPECT_THAT(imported->Dropped, Contains(input.Dropped));
-        }
-        EXPECT_LE(imported->Dropped.size(), SaveLimits::MaxLearnedSkills + 1);
         ASSERT_TRUE(SaveManager::Get().ImportSaveDataReplaceCurrentSlot(imported->Data));
         EXPECT_LE(SavedBytes(), SaveLimits::LargestRealSaveBytes);
 
@@ -103,6 +119,7 @@ protected:
         EXPECT_THAT(Log.TakeWarnings(), ElementsAre()) << "the imported file is within every bound";
         EXPECT_EQ(RealmManager::Get().GetCurrentRealm(), SaveRestore::PlayerPositionOf(preview->Data));
         EXPECT_EQ(SaveBridge::Get().CurrentStageIndex, SaveRestore::StageIndexOf(preview->Data));
+        ExpectWhatItHolds(input);
         if (input.Roster)
             ExpectTheRosterKept(*input.Roster);
         ExpectAFileNoLargerThanTheLargestGame();
@@ -121,12 +138,8 @@ TEST_F(HostileInputTest, EachLoadsWithinTheBoundsOfARealGameOrIsRefusedWithItsMe
 }
 
 TEST_F(HostileInputTest, TheBoundsLeaveRoomForEverythingThatPlayMakes) {
-    // An older save may bring companions of names that no template has, beside every template.
-    EXPECT_GE(SaveLimits::MaxCompanions, 4 * CompanionPool::All().size());
     EXPECT_LE(RealmManager::GetRealmAfterSuccessfulBreakthroughCount(SaveLimits::MaxBreakthroughs),
               (RealmPosition{RealmManager::MaxMajorRealms - 1, RealmManager::LevelsPerRealm - 1}));
-    EXPECT_LE(2 * (SkillDatabase::AllActive().size() + SkillDatabase::AllPassive().size()),
-              SaveLimits::MaxLearnedSkills);
     // The table of gift codes is a setting of the build, so a build may have more than this one's.
     const std::string_view table = BuildSettings::RedeemTable;
     std::vector<std::string> texts;

@@ -1,7 +1,6 @@
 #include "Save/Crypto.h"
 #include "Save/SaveFileCrypto.h"
 #include "Save/SaveJson.h"
-#include "Save/SaveLimits.h"
 #include "Support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +27,12 @@ TEST(SaveJson, FloatsOfEveryMagnitudeReadBackExactly) {
     constexpr std::uint32_t Step = 104'729;
     constexpr std::uint32_t Infinity = 0x7F80'0000;
     constexpr std::uint32_t PerRing = 4000;
+    constexpr std::size_t PerPiece = 8;
     for (std::uint32_t first = 1; first < Infinity; first += PerRing * Step) {
         SaveData data{.LingBi = std::numeric_limits<std::int64_t>::max()};
         for (std::uint32_t bits = first; bits < std::min(Infinity, first + PerRing * Step); bits += Step) {
             if (data.InventorySlots.empty() ||
-                data.InventorySlots.back().EquipInstance->MainAttrBaseValues.size() == SaveLimits::MaxMainAttributes)
+                data.InventorySlots.back().EquipInstance->MainAttrBaseValues.size() == PerPiece)
                 data.InventorySlots.push_back({.ItemId = "equip_r1_s3", .Count = 1, .EquipInstance = SaveEquipment{}});
             data.InventorySlots.back().EquipInstance->MainAttrBaseValues.push_back(std::bit_cast<float>(bits));
         }

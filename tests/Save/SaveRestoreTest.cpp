@@ -110,7 +110,7 @@ TEST_F(SaveRestoreTest, ThePlayersNumbersAreBroughtIntoRange) {
     EXPECT_EQ(Running().CurrentStageIndex, 0);
 }
 
-TEST_F(SaveRestoreTest, NoBalancePointOrCountIsNegativeAndNoStackPassesItsLimit) {
+TEST_F(SaveRestoreTest, NoBalancePointOrCountIsNegativeAndARestoredStackKeepsItsCount) {
     std::vector<std::string> elements(70, "Gone");
     elements.insert(elements.end(), {"Fire", "Fire"});
     LaunchFrom({.LingBi = std::numeric_limits<std::int64_t>::min(),
@@ -129,15 +129,15 @@ TEST_F(SaveRestoreTest, NoBalancePointOrCountIsNegativeAndNoStackPassesItsLimit)
     EXPECT_EQ(data.CurrentLingQi, 0);
     EXPECT_EQ(AttributeSystem::Get().GetTotalAllocatedPoints(), 0);
     EXPECT_THAT(std::span(data.InventorySlots).first(3),
-                ElementsAre(testing::Field(&SaveItemSlot::Count, 999), testing::Field(&SaveItemSlot::Count, 1),
-                            SaveItemSlot{}));
+                ElementsAre(testing::Field(&SaveItemSlot::Count, std::numeric_limits<int>::max()),
+                            testing::Field(&SaveItemSlot::Count, 1), SaveItemSlot{}));
     EXPECT_EQ(data.Companions.at(0).AvailablePoints, 0);
     EXPECT_EQ(CompanionManager::Get().AllCompanions().at(0)->GetTotalAllocatedPoints(), 0);
     EXPECT_THAT(data.PlayerSpiritRootElements, ElementsAre("Fire", "Fire")) << "the unknown ones go before the cut";
 }
 
 TEST_F(SaveRestoreTest, AnOlderSavesRepeatedSkillsAndLongerNamesAreKept) {
-    std::vector<std::string> learned(SaveLimits::MaxLearnedSkills + 100, "cg01_a");
+    std::vector<std::string> learned(5'000, "cg01_a");
     learned.emplace_back("cg02_a");
     const std::string elder = "上古遗留的一位无名散修前辈";
     LaunchFrom({.Companions = {{.Name = elder}}, .LearnedSkillIds = std::move(learned)});
@@ -145,6 +145,42 @@ TEST_F(SaveRestoreTest, AnOlderSavesRepeatedSkillsAndLongerNamesAreKept) {
     EXPECT_TRUE(SkillManager::Get().HasLearned("cg02_a")) << "the repeats go before the bound is counted";
     EXPECT_EQ(CompanionManager::Get().AllCompanions().at(0)->Name, elder);
     EXPECT_EQ(Running().Companions.at(0).Name, elder);
+}
+
+TEST_F(SaveRestoreTest, TheRulesOfTheRestoreRunBeforeTheBoundsOfTheLists) {
+    // What the restore drops, or replaces by a later entry, comes first and past every bound; what it keeps, last.
+    std::vector<SaveStringInt> points(100, {"Luck", 5});
+    points.push_back({"Strength", 3});
+    std::vector<std::string> learned(600, "gone");
+    learned.emplace_back("n05");
+    std::vector<std::string> codes(300, "FIRST");
+    codes.emplace_back("SECOND");
+    SaveEquipment sword = Sword;
+    sword.EnhanceLevel = -1000;
+    sword.Affixes.assign(10, {"gone"});
+    sword.Affixes.insert(sword.Affixes.end(), SaveLimits::MaxAffixes, {"暴击率", "CritRate", "Flat", 0.02f});
+    std::vector<SaveStringEquip> worn(20, {"Weapon", SaveEquipment{.DataId = "gone"}});
+    worn.push_back({"Weapon", sword});
+    // Boots in the weapon's slot are refused, so the sword stays.
+    worn.push_back({"Weapon", SaveEquipment{.DataId = "equip_r1_s4_abcdef"}});
+    SaveEquipment forged = Sword;
+    forged.EnhanceLevel = 1000;
+    LaunchFrom({.AllocatedPoints = std::move(points),
+                .InventorySlots = {{Sword.DataId, 1, forged}},
+                .LearnedSkillIds = std::move(learned),
+                .PlayerEquipment = std::move(worn),
+                .RedeemedCodes = std::move(codes)});
+
+    const SaveData data = Running();
+    EXPECT_THAT(data.AllocatedPoints, testing::Contains(SaveStringInt{"Strength", 3}));
+    EXPECT_TRUE(SkillManager::Get().HasLearned("n05"));
+    EXPECT_THAT(data.RedeemedCodes, ElementsAre("FIRST", "SECOND"));
+    ASSERT_THAT(data.PlayerEquipment, testing::SizeIs(1));
+    EXPECT_EQ(data.PlayerEquipment[0].Equip->DataId, Sword.DataId);
+    EXPECT_EQ(data.PlayerEquipment[0].Equip->EnhanceLevel, 0) << "an enhance level is brought into its range";
+    EXPECT_EQ(data.PlayerEquipment[0].Equip->Affixes.size(), SaveLimits::MaxAffixes);
+    EXPECT_EQ(data.InventorySlots.at(0).EquipInstance->EnhanceLevel,
+              EquipmentDatabase::FindById(Sword.DataId, EquipmentQuality::Treasure)->MaxEnhanceLevel);
 }
 
 TEST_F(SaveRestoreTest, TheRingsCapacityFollowsTheSaveWithinItsLimits) {

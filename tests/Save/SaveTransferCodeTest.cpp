@@ -160,6 +160,7 @@ TEST_F(SaveTransferCodeTest, GivesEachBadCodeItsMessage) {
         {CodeOfJson(R"({"X":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
          "迁移码内容损坏（JSON 反序列化失败）"},
         {" " + longest + "\n", "迁移码校验失败（可能被截断或篡改）"},
+        {"\u3000" + longest + "\u3000\u2029", "迁移码校验失败（可能被截断或篡改）"},
         {longest + "A", "迁移码过长（超过 250,000 个字符）"},
         {CodeOfJson("null"), "迁移码内容损坏（空 JSON）"},
         {CodeOfJson(""), "迁移码内容损坏（空 JSON）"},
@@ -213,7 +214,7 @@ TEST_F(SaveTransferCodeTest, MendsMissingAndImpossibleValues) {
     EXPECT_EQ(std::tuple(forged.LingBi, forged.XianYuan, forged.Cultivation, forged.AvailablePoints,
                          forged.AllocatedPoints.at(0).Value, forged.RecruitPoints, forged.CurrentLingQi),
               std::tuple(0, 0, 0.f, 0, 0, 0, 0));
-    EXPECT_EQ(forged.InventorySlots.at(0).Count, 999);
+    EXPECT_EQ(forged.InventorySlots.at(0).Count, std::numeric_limits<int>::max()) << "a stack keeps its count";
     EXPECT_EQ(forged.InventorySlots.at(1).Count, 0);
     EXPECT_EQ(std::pair(forged.Companions.at(0).AvailablePoints, forged.Companions.at(0).AllocatedPoints.at(0).Value),
               std::pair(0, 0));
@@ -271,7 +272,8 @@ TEST_F(SaveTransferCodeTest, KeepsOfWhatNoGameMakesOnlyWhatTheRestoreReadsAndSay
                                      .Value.value();
 
     EXPECT_THAT(dropped, ElementsAre("主角装备「equip_r1_s0」的部位「Tail」不存在，已丢弃",
-                                     "伙伴「阿红」不在阵中，身上的 1 件装备已丢弃", "3 处名称或编号过长，已截短"));
+                                     "伙伴「阿红」不在阵中，身上的 1 件装备已丢弃", "2 处名称或编号过长，已截短",
+                                     "1 处名称或编号含有控制字符，已去除"));
     EXPECT_EQ(data.PlayerName, "一二三四五六七八");
     EXPECT_THAT(data.BreakthroughHistory, ElementsAre(SaveIntPair{0, 9}));
     EXPECT_THAT(data.AllocatedPoints, ElementsAre(SaveStringInt{"Root", 2}));

@@ -8,6 +8,7 @@
 #include "Save/SaveJson.h"
 #include "Save/SaveLimits.h"
 #include "Skill/SkillDatabase.h"
+#include "Skill/SkillManager.h"
 #include "Support/TransferCodes.h"
 
 #include <fmt/core.h>
@@ -20,8 +21,8 @@ namespace {
 
 constexpr std::size_t HundredMegabytes = 100'000'000;
 constexpr auto Unreadable = "存档无法读取，已另存为 save.dat.unreadable-1";
+constexpr auto CodeTooLarge = "迁移码内容损坏（JSON 反序列化失败）";
 /// The warnings of a save that is taken.
-constexpr auto Cut = "holds more than a game can make";
 constexpr auto LongTexts = "texts longer than the game writes them";
 
 /// A JSON list of `count` entries, each made by `entry` from its number.
@@ -45,8 +46,8 @@ std::string Sealed(std::string_view json) {
     return SaveFileCrypto::EncryptToBytes(json);
 }
 
-std::string SaveOf(std::string_view fields) {
-    return Sealed(fmt::format(R"({{"Version":"1.1","SaveSchemaVersion":4,"PlayerName":"硬汉",{}}})", fields));
+std::string SaveOf(std::string_view fields, int schema = 4) {
+    return Sealed(fmt::format(R"({{"Version":"1.1","SaveSchemaVersion":{},"PlayerName":"硬汉",{}}})", schema, fields));
 }
 
 std::string Numbered(std::string_view prefix, std::size_t i) {
@@ -77,10 +78,24 @@ std::string OldAndNewCompanions(const Entry& entry) {
     return ListOf(names.size(), [&](std::size_t i) { return entry(names[i]); });
 }
 
-/// A record of `keys` keys, each with a number.
-std::string RecordOfKeys(std::size_t keys) {
-    const std::string list = ListOf(keys, [](std::size_t i) { return fmt::format(R"("k{}":0)", i); });
+/// A record of `keys` members, each made by `member` from its number.
+template <class Member>
+std::string RecordOf(std::size_t keys, const Member& member) {
+    const std::string list = ListOf(keys, member);
     return "{" + list.substr(1, list.size() - 2) + "}";
+}
+
+std::string RecordOfKeys(std::size_t keys) {
+    return RecordOf(keys, [](std::size_t i) { return fmt::format(R"("k{}":0)", i); });
+}
+
+/// As many records of 4,096 members as fill the bound of the file.
+template <class Member>
+std::string RecordsFillingTheFile(std::string_view list, const Member& member) {
+    constexpr std::size_t Members = 4096;
+    const std::string record = RecordOf(Members, member);
+    return SaveOf(fmt::format(R"("{}":)", list) +
+                  ListOf((SaveLimits::MaxSaveFileBytes - 200) / (record.size() + 1), [&](auto) { return record; }));
 }
 
 template <class Rows, class Id>
@@ -148,8 +163,9 @@ std::string LargestCode() {
     for (const auto table : {SkillDatabase::AllActive(), SkillDatabase::AllPassive()})
         for (const SkillData* skill : table)
             skills.push_back(skill->Id);
+    // Each twice, as older versions repeated them.
     std::vector<std::string> learned;
-    while (learned.size() < SaveLimits::MaxLearnedSkills)
+    while (learned.size() < 2 * skills.size())
         learned.push_back(skills[learned.size() % skills.size()]);
     TransferPayload payload{.Schema = LongInt,
                             .Name = LongestText(),
@@ -169,14 +185,14 @@ std::string LargestCode() {
                             .RP = LongInt,
                             .PES = LongFloat,
                             .PBP = LongFloat,
-                            .Roots = std::vector<std::string>(SaveLimits::MaxElementEntries, LongestText("Metal")),
+                            .Roots = std::vector<std::string>(EnumCount<FiveElement>, LongestText("Metal")),
                             .CaveL = LongInt,
                             .SGL = LongInt,
                             .LQ = LongInt64,
                             .LCC = LongInt64,
                             .LCR = LongInt64,
                             .RootT = std::vector<TransferRootTier>(
-                                SaveLimits::MaxElementEntries, {.E = LongestText("Metal"), .Q = LongInt, .G = LongInt}),
+                                EnumCount<FiveElement>, {.E = LongestText("Metal"), .Q = LongInt, .G = LongInt}),
                             .Bgm = LongFloat,
                             .ASM = LongInt};
     for (int slot = 0; slot < static_cast<int>(SaveLimits::MaxRingSlots); ++slot) {
@@ -202,8 +218,8 @@ std::string LargestCode() {
              .Eq = i < CompanionManager::MaxFormationSize ? LongestGear(i) : std::vector<TransferEquipSlot>{}});
     for (std::size_t i = 0; i < SaveLimits::MaxSkillRecords; ++i)
         payload.Skills.push_back({.Ci = static_cast<int>(i),
-                                  .A = std::vector<std::string>(SaveLimits::MaxSkillsPerRecord, active),
-                                  .Ps = std::vector<std::string>(SaveLimits::MaxSkillsPerRecord, passive)});
+                                  .A = std::vector<std::string>(SkillManager::ActiveSlotCount, active),
+                                  .Ps = std::vector<std::string>(SkillManager::PassiveSlotCount, passive)});
     for (std::size_t i = 0; i < SaveLimits::MaxRedeemedCodes; ++i)
         payload.Red.push_back(LongestText(std::to_string(i)));
     return CodeOfJson(WriteTransferJson(payload));
@@ -216,33 +232,65 @@ const HostileInput Inputs[] = {
      [] { return SaveOf(R"("InventorySlots":)" + ListFilling(HundredMegabytes, "null")); }, Unreadable},
     {"a file one byte larger than sixteen of the largest game", HostileInput::Form::SaveFile,
      [] { return std::string(SaveLimits::MaxSaveFileBytes + 1, ' ') + "{}"; }, Unreadable},
-    {"a million ring slots", HostileInput::Form::SaveFile,
+    {"a million ring slots, more than sixteen of the largest game's entries", HostileInput::Form::SaveFile,
      [] {
          return SaveOf(R"("InventoryCapacity":1000000,"InventorySlots":)" +
                        ListOf(1'000'000, [](std::size_t) { return R"({"ItemId":"con_005","Count":1})"; }));
      },
-     "", Cut},
-    {"250,000 empty companions", HostileInput::Form::SaveFile,
-     [] { return SaveOf(R"("Companions":)" + ListOf(250'000, [](std::size_t) { return "{}"; })); }, "", Cut},
+     Unreadable},
+    {"100,000 empty companions", HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("Companions":)" + ListOf(100'000, [](std::size_t) { return "{}"; })); }, "",
+     "more entries than a game makes in Companions"},
     {"250,000 unknown skills", HostileInput::Form::SaveFile,
-     [] { return SaveOf(R"("LearnedSkillIds":)" + ListOf(250'000, [](auto i) { return Numbered("gone", i); })); }, "",
-     Cut},
+     [] { return SaveOf(R"("LearnedSkillIds":)" + ListOf(250'000, [](auto i) { return Numbered("gone", i); })); }},
     {"250,000 history entries", HostileInput::Form::SaveFile,
      [] {
          return SaveOf(R"("BreakthroughHistory":)" + ListOf(250'000, [](std::size_t) { return R"({"A":0,"B":0})"; }) +
                        R"(,"Companions":[{"Name":"阿青","BreakthroughHistory":)" +
                        ListOf(250'000, [](std::size_t) { return R"({"A":1,"B":2})"; }) + "}]");
      },
-     "", Cut},
+     "", "more entries than a game makes in BreakthroughHistory"},
     {"85,000 gift codes", HostileInput::Form::SaveFile,
      [] { return SaveOf(R"("RedeemedCodes":)" + ListOf(85'000, [](auto i) { return Numbered("GIFT", i); })); }, "",
-     Cut},
-    {"a piece of 250,000 affixes", HostileInput::Form::SaveFile,
+     "more entries than a game makes in RedeemedCodes"},
+    {"5,000 repeats of a gift code and then another", HostileInput::Form::SaveFile,
+     [] {
+         return SaveOf(R"("RedeemedCodes":)" +
+                       ListOf(5'001, [](std::size_t i) { return i < 5'000 ? R"("FIRST")" : R"("SECOND")"; }));
+     }},
+    {"a piece of 200,000 affixes", HostileInput::Form::SaveFile,
      [] {
          return SaveOf(R"("PlayerEquipment":[{"SlotName":"Weapon","Equip":{"DataId":"equip_r1_s3","Affixes":)" +
-                       ListOf(250'000, [](std::size_t) { return R"({"AffixName":"暴击率","Value":0.01})"; }) + "}}]");
+                       ListOf(200'000, [](std::size_t) { return R"({"AffixName":"暴击率","Value":0.01})"; }) + "}}]");
      },
-     "", Cut},
+     "", "more entries than a game makes in Affixes"},
+    {"an older save's 1,500 aptitude pills in one slot", HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("InventorySlots":[{"ItemId":"con_003","Count":1500}])", 3); }, "", "", std::nullopt,
+     150'000'000},
+    {"an older save's 5,000 repeats of a learned skill and then another", HostileInput::Form::SaveFile,
+     [] {
+         return SaveOf(R"("LearnedSkillIds":)" +
+                           ListOf(5'001, [](std::size_t i) { return i < 5'000 ? R"("a01")" : R"("a79")"; }),
+                       2);
+     },
+     "", "", std::nullopt, 200 + 7'353'060},
+    {"an older save's skill book in its 1,101st ring record", HostileInput::Form::SaveFile,
+     [] {
+         return SaveOf(
+             R"("InventorySlots":)" +
+                 ListOf(1'101, [](std::size_t i) { return i < 1'100 ? "{}" : R"({"ItemId":"book_a79","Count":1})"; }),
+             2);
+     },
+     "", "more entries than a game makes in InventorySlots", std::nullopt, 7'353'060},
+    {"a stack of 1,500", HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("InventorySlots":[{"ItemId":"mat_001","Count":1500}])"); }, "", "", std::nullopt,
+     std::nullopt, 1'500},
+    {"two stacks of the largest count", HostileInput::Form::SaveFile,
+     [] {
+         return SaveOf(R"("InventorySlots":[{"ItemId":"mat_001","Count":2147483647},)"
+                       R"({"ItemId":"mat_001","Count":2147483647}])");
+     },
+     "", "", std::nullopt, std::nullopt, std::numeric_limits<int>::max()},
     {"a companion's name of a megabyte", HostileInput::Form::SaveFile,
      [] { return SaveOf(R"("Companions":[{"Name":")" + std::string(1'000'000, 'a') + R"("}])"); }, "", LongTexts, 1},
     {"a name of 86 stray bytes, which the mending makes 258", HostileInput::Form::SaveFile,
@@ -250,6 +298,8 @@ const HostileInput Inputs[] = {
          return Sealed(R"({"Version":"1.1","SaveSchemaVersion":4,"PlayerName":")" + std::string(86, '\xFF') + "\"}");
      },
      "", LongTexts},
+    {"a name with control characters", HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("Companions":[{"Name":"阿\u0001青"}])"); }, "", "texts with control characters", 1},
     {"a file at its bound of stray bytes, which the mending would make three times as long",
      HostileInput::Form::SaveFile,
      [] { return SaveOf(R"("Later":")" + std::string(SaveLimits::MaxSaveFileBytes - 200, '\xFF') + '"'); }, Unreadable},
@@ -258,13 +308,19 @@ const HostileInput Inputs[] = {
     {"a text as long as the bound of the file allows", HostileInput::Form::SaveFile,
      [] { return SaveOf(R"("Later":")" + std::string(SaveLimits::MaxSaveFileBytes - 200, 'z') + '"'); }},
     {"a file at its bound of null entries", HostileInput::Form::SaveFile,
-     [] { return SaveOf(R"("Later":)" + ListFilling(SaveLimits::MaxSaveFileBytes - 200, "null")); }, "", Cut},
+     [] { return SaveOf(R"("Later":)" + ListFilling(SaveLimits::MaxSaveFileBytes - 200, "null")); }},
     {"as many values as a text may have, in records of 4,096 keys", HostileInput::Form::SaveFile,
      [] {
          constexpr std::size_t Keys = 4096;
          return SaveOf(R"("Later":)" + ListOf((SaveLimits::MaxValues - 8) / (Keys + 1),
                                               [](std::size_t) { return RecordOfKeys(Keys); }));
      }},
+    {"companions of 4,096 members with 14-byte keys, filling the file", HostileInput::Form::SaveFile,
+     [] { return RecordsFillingTheFile("Companions", [](std::size_t i) { return fmt::format(R"("k{:013}":0)", i); }); },
+     "", "more entries than a game makes in Companions"},
+    {"companions of 4,096 members of a long key of theirs, filling the file", HostileInput::Form::SaveFile,
+     [] { return RecordsFillingTheFile("Companions", [](std::size_t) { return R"("InnatePassiveSkillId":"")"; }); }, "",
+     "more entries than a game makes in Companions"},
     {"three companions of unknown names and the 64 templates", HostileInput::Form::SaveFile,
      [] {
          return SaveOf(R"("Companions":)" + OldAndNewCompanions([](const std::string& name) {
@@ -286,15 +342,26 @@ const HostileInput Inputs[] = {
      },
      Unreadable},
 
-    {"249,991 empty companions", HostileInput::Form::TransferCode,
-     [] { return CodeOf(R"("Comps":)" + ListOf(249'991, [](std::size_t) { return "{}"; })); }, "",
+    {"10,000 empty companions", HostileInput::Form::TransferCode,
+     [] { return CodeOf(R"("Comps":)" + ListOf(10'000, [](std::size_t) { return "{}"; })); }, "",
      "伙伴超过 256 位，多出的已丢弃"},
+    {"a million empty companions, more than sixteen of the largest game's entries", HostileInput::Form::TransferCode,
+     [] { return CodeOf(R"("Comps":)" + ListOf(1'000'000, [](std::size_t) { return "{}"; })); }, CodeTooLarge},
     {"60,000 gift codes", HostileInput::Form::TransferCode,
      [] { return CodeOf(R"("Red":)" + ListOf(60'000, [](auto i) { return Numbered("GIFT", i); })); }, "",
-     "兑换码记录超过 64 条，多出的已丢弃"},
+     "兑换码记录超过 256 条，多出的已丢弃"},
+    {"5,000 repeats of a gift code and then another", HostileInput::Form::TransferCode,
+     [] {
+         return CodeOf(R"("Red":)" +
+                       ListOf(5'001, [](std::size_t i) { return i < 5'000 ? R"("FIRST")" : R"("SECOND")"; }));
+     }},
     {"60,000 unknown skills", HostileInput::Form::TransferCode,
      [] { return CodeOf(R"("Learned":)" + ListOf(60'000, [](auto i) { return Numbered("gone", i); })); }, "",
-     "已学技能超过 512 个，多出的已丢弃"},
+     "已学技能「gone59999」在当前版本不存在，已丢弃"},
+    {"612 repeats of a learned skill and then another", HostileInput::Form::TransferCode,
+     [] {
+         return CodeOf(R"("Learned":)" + ListOf(613, [](std::size_t i) { return i < 612 ? R"("n01")" : R"("n02")"; }));
+     }},
     {"120,000 history entries", HostileInput::Form::TransferCode,
      [] { return CodeOf(R"("BH":)" + ListOf(120'000, [](std::size_t) { return R"({"A":3,"B":4})"; })); }, "",
      "突破记录超过 200 条，多出的已丢弃"},
@@ -311,8 +378,16 @@ const HostileInput Inputs[] = {
                                R"({{"I":{},"Id":"equip_r1_s3","N":1,"Eq":{{"Id":"equip_r1_s3","MA":{}}}}})", i,
                                ListOf(1'000, [](std::size_t) { return "1.5"; }));
                        }));
+     }},
+    {"1,500 of one item in one slot", HostileInput::Form::TransferCode,
+     [] { return CodeOf(R"("Inv":[{"I":0,"Id":"mat_001","N":1500}])"); }, "", "", std::nullopt, std::nullopt, 1'500},
+    {"a skill book in the 1,101st ring record", HostileInput::Form::TransferCode,
+     [] {
+         return CodeOf(R"("InvCap":1000,"Inv":)" + ListOf(1'101, [](std::size_t i) {
+                           return fmt::format(R"({{"I":{},"Id":"{}","N":1}})", i, i < 1'100 ? "mat_001" : "book_n01");
+                       }));
      },
-     "", "其余超出上限的记录已丢弃"},
+     "", "物品「book_n01」的槽位越界（1100），已丢弃"},
     {"a name of four megabytes", HostileInput::Form::TransferCode,
      [] { return CodeOf(R"("Name":")" + std::string(4'000'000, 'a') + '"'); }, "", "1 处名称或编号过长，已截短"},
     {"three companions of unknown names and the 64 templates", HostileInput::Form::TransferCode,
@@ -324,11 +399,11 @@ const HostileInput Inputs[] = {
      "", "", 67},
     {"a stage and a realm beyond the ladder", HostileInput::Form::TransferCode,
      [] { return CodeOf(R"("MI":99,"ML":-3,"Stage":2147483647,"BH":[{"A":-1,"B":77}])"); }},
-    {"a million ring slots", HostileInput::Form::TransferCode,
-     [] { return CodeOf(R"("InvCap":1000000,"Inv":)" + ListOf(1'000'000, [](std::size_t) { return "{}"; })); }, "",
-     "纳戒物品超过 1000 件，多出的已丢弃"},
+    {"a million ring slots, more than sixteen of the largest game's entries", HostileInput::Form::TransferCode,
+     [] { return CodeOf(R"("InvCap":1000000,"Inv":)" + ListOf(1'000'000, [](std::size_t) { return "{}"; })); },
+     CodeTooLarge},
     {"the largest game with every list full and every text and number at its longest", HostileInput::Form::TransferCode,
-     LargestCode, "", "2869 处名称或编号过长，已截短"},
+     LargestCode, "", "2799 处名称或编号过长，已截短"},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,10 @@ struct HostileInput {
     /// For one that is taken: the companions that it holds, which stay through a save, a restart, an export and an
     /// import. None when the roster is not what the input is about.
     std::optional<std::size_t> Roster;
+    /// For one that is taken: the spirit coins of the game that it starts, the migration's payment among them.
+    std::optional<std::int64_t> LingBi;
+    /// For one that is taken: the count in the ring's first slot, which stays through a save and a restart.
+    std::optional<int> FirstStack;
 };
 
 [[nodiscard]] std::span<const HostileInput> HostileInputs();

@@ -19,7 +19,7 @@ protected:
         EconomyManager::Get().SetLingBi(0);
     }
 
-    static int Held(const ItemData& item) { return Ring().GetTotalCountOfItem(item.Id); }
+    static std::int64_t Held(const ItemData& item) { return Ring().GetTotalCountOfItem(item.Id); }
 
     void TapEach(std::initializer_list<std::string_view> paths) {
         for (const std::string_view path : paths)

@@ -10,6 +10,7 @@
 #include "Equipment/GemDatabase.h"
 #include "Flow/GameInitializer.h"
 #include "Save/SaveJson.h"
+#include "Save/SaveLimits.h"
 #include "Save/SaveManager.h"
 #include "Save/SaveStore.h"
 #include "Support/FaultyFileSystem.h"
@@ -159,8 +160,9 @@ TEST_F(SettingsPanelUIImportTest, AnAccountOfLongIdAndNicknameKeepsItsSaveAndIts
 }
 
 TEST_F(SettingsPanelUIImportTest, TheCodeOfTheLargestPossibleGameFitsTheField) {
-    // Every companion in full gear too, and no two pieces alike for the compressor to share.
-    BuildLateGame();
+    // The whole roster with the whole history, the formation in full gear, and no two pieces alike for the
+    // compressor to share.
+    BuildLargestGame();
     SaveData game = SaveManager::Get().BuildCurrentSaveData();
     const auto gems = GemDatabase::All();
     const auto scramble = [&](SaveEquipment& piece) {
@@ -176,15 +178,12 @@ TEST_F(SettingsPanelUIImportTest, TheCodeOfTheLargestPossibleGameFitsTheField) {
     };
     for (SaveItemSlot& slot : game.InventorySlots)
         scramble(*slot.EquipInstance);
-    const SaveCompanion veteran = game.Companions.front();
-    for (SaveCompanion& companion : game.Companions) {
-        companion.BreakthroughHistory = veteran.BreakthroughHistory;
-        companion.Equipment = veteran.Equipment;
-        for (SaveStringEquip& worn : companion.Equipment) {
-            worn.Equip = game.InventorySlots[Random::Range(0, 1000)].EquipInstance;
+    ASSERT_EQ(game.Companions.size(), SaveLimits::MaxCompanions);
+    for (SaveCompanion& companion : game.Companions)
+        for (SaveStringEquip& worn : companion.Equipment)
             scramble(*worn.Equip);
-        }
-    }
+    for (SaveStringEquip& worn : game.PlayerEquipment)
+        scramble(*worn.Equip);
 
     const std::string code = SaveTransferCode::Export(game);
     EXPECT_GT(code.size(), 100'000);
