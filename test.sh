@@ -22,21 +22,40 @@ run_tests() {
     return $failed
 }
 
+# begin STEP: heads what the step shows, and is what the last line names if the step fails.
+begin() {
+    step=$1
+    echo "== $1"
+}
+
+# verdict: the last line. Any failure ends the script at once, so the step under way is the one that failed.
+verdict() {
+    local status=$?
+    if ((status)); then
+        echo "Failed: $step." >&2
+    else
+        echo "All passed: format, layers, release, sanitizers, real window."
+    fi
+    exit "$status"
+}
+step=Packages
+trap verdict EXIT
+
 install_packages play test
 
-echo "== Format"
+begin Format
 find src tests tools \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -n 40 -P "$(nproc)" clang-format --dry-run -Werror
 
-echo "== Layers"
+begin Layers
 tests/check-layers.sh
 
-echo "== Release"
+begin Release
 build release
 run_tests release
 
-echo "== Sanitizers"
+begin Sanitizers
 build sanitize qavo-tests
 run_tests sanitize
 
-echo "== Real window"
+begin "Real window"
 tests/window-check.sh

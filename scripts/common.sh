@@ -17,8 +17,17 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    local as_root=() doing=Installing install_log=$PWD/build/install.log size updated=
-    ((EUID == 0)) || as_root=(sudo) doing="Asking sudo to install"
+    # One log per script, so that ./test.sh keeps the log of ./run.sh.
+    local as_root=() doing=Installing install_log=$PWD/build/install-${0##*/} size updated=
+    install_log=${install_log%.sh}.log
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing ${missing[*]} needs root, and there is no sudo here." >&2
+            say_how_to_install "${missing[@]}"
+            return 1
+        fi
+        as_root=(sudo) doing="Asking sudo to install"
+    fi
     mkdir -p build
     : >"$install_log"
     size=$(install_size "${missing[@]}")
@@ -30,9 +39,18 @@ install_packages() {
     fi
     echo "$doing ${missing[*]}$size"
     # Asked apart from apt, sudo's password and its refusal are seen, not logged.
-    ((EUID == 0)) || sudo -v || return
+    if ((EUID != 0)) && ! sudo -v; then
+        echo "sudo would not install them." >&2
+        say_how_to_install "${missing[@]}"
+        return 1
+    fi
     [[ -n $updated ]] || logged "${as_root[@]}" apt-get update || return
     logged "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# say_how_to_install PACKAGE...: the ways left when they cannot be installed from here.
+say_how_to_install() {
+    echo "Run $0 as root, or have them installed first: apt-get install --no-install-recommends $*" >&2
 }
 
 # logged COMMAND...: runs it with its output added to install_packages' log, and shows the log's end if it fails.

@@ -1,31 +1,23 @@
 #include "Platform/MusicPlayer.h"
 
-#include "Engine/Log.h"
 #include "Engine/Numbers.h"
 #include "Platform/SdlSupport.h"
 
 #include <SDL_mixer.h>
-#include <fmt/core.h>
 
-#include <utility>
-
-#if __has_include(<alsa/asoundlib.h>)
 #include <alsa/asoundlib.h>
-#endif
+#include <cstdio>
+#include <utility>
 
 namespace Qavo {
 namespace {
 
-#if __has_include(<alsa/asoundlib.h>)
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-#endif
 
 /// SDL asks ALSA on the way to an audio device, and ALSA writes each step of a vain search for a sound card to the
-/// terminal. Whether the game is heard is told once, in the developer log.
+/// terminal. The player is told once, in plain words, that the game plays silent.
 void SilenceAudioLibrary() {
-#if __has_include(<alsa/asoundlib.h>)
     snd_lib_error_set_handler(IgnoreAlsaMessage);
-#endif
 }
 
 } // namespace
@@ -60,9 +52,10 @@ void MusicPlayer::PlayLoop(std::shared_ptr<const AudioClip> clip) {
     if (!clip)
         return;
     if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferFrames) != 0) {
+        // The player reads this line, on the terminal that the developer log also goes to: the audio library's
+        // account of its search would tell them nothing.
         if (!std::exchange(_hasToldSilence, true))
-            Log::Info(fmt::format("[MusicPlayer] The game plays without sound: no audio device opened ({}).",
-                                  SDL_GetError()));
+            std::fputs("qavo: no sound device could be opened, so the game plays silent\n", stderr);
         return;
     }
     _playback = std::make_unique<Playback>(std::move(clip));
