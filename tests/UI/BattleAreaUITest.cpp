@@ -292,6 +292,7 @@ TEST_F(BattleAreaUITest, AVictoryLiesAboveAnOpenDialogAndTakesTheTapsThatLandOnI
         before.emplace_back(path, Find(path)->WorldPlacement().Bounds());
     WinTheFight();
     ASSERT_TRUE(Find("VictoryPopup"));
+    ASSERT_TRUE(Find("VictoryPopup")->Get<Canvas>());
     EXPECT_EQ(Find("VictoryPopup")->Get<Canvas>()->SortingOrder(), 32000);
 
     const Box shade = Find("VictoryPopup")->WorldPlacement().Bounds();
@@ -301,7 +302,7 @@ TEST_F(BattleAreaUITest, AVictoryLiesAboveAnOpenDialogAndTakesTheTapsThatLandOnI
     for (const auto& [path, bounds] : before) {
         const bool isCovered = shade.Intersection(bounds) == bounds;
         covered += isCovered ? 1 : 0;
-        EXPECT_NE(std::ranges::count(after, path), isCovered ? 1 : 0) << path;
+        EXPECT_EQ(std::ranges::count(after, path) > 0, !isCovered) << path;
     }
     EXPECT_GT(covered, 0);
     EXPECT_LT(covered, std::ssize(before));
@@ -355,15 +356,17 @@ TEST_F(BattleAreaUITest, RewardsKeepAllTheirDigitsAndABossDropWaitsForOnePopup) 
     EventCenter::Publish(Events::CombatEquipDrop, sword);
     const auto lines = ElementsAre("灵币 +5000000000", "修为 +" + granted, "装备: 青锋剑");
     EXPECT_THAT(TextsUnder("RewardFloat"), lines);
-    const SceneObject& area = *Find("BattleArea");
+    std::vector<const SceneObject*> floats;
+    for (int i = 0; i < Find("BattleArea")->ChildCount(); ++i)
+        if (const SceneObject& child = Find("BattleArea")->Child(i); child.Name() == "RewardFloat")
+            floats.push_back(&child);
     const float offsets[]{0, 0.06f, 0.18f};
-    for (int i = 0, line = 0; i < area.ChildCount(); ++i)
-        if (const SceneObject& child = area.Child(i); child.Name() == "RewardFloat") {
-            SCOPED_TRACE(line);
-            const float offset = offsets[line++];
-            ExpectBareLabel(child, Anchors(0.3f, 0.5f + offset, 0.7f, 0.58f + offset));
-            EXPECT_TRUE(child.GetInChildren<Text>()->IsBold());
-        }
+    ASSERT_EQ(floats.size(), std::size(offsets));
+    for (std::size_t line = 0; line < floats.size(); ++line) {
+        SCOPED_TRACE(line);
+        ExpectBareLabel(*floats[line], Anchors(0.3f, 0.5f + offsets[line], 0.7f, 0.58f + offsets[line]));
+        EXPECT_TRUE(floats[line]->GetInChildren<Text>()->IsBold());
+    }
 
     Combat().ChallengeBoss();
     EventCenter::Publish(Events::CombatEquipDrop, sword);
