@@ -9,8 +9,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 namespace Qavo {
 namespace {
 
@@ -33,14 +31,6 @@ constexpr FloatTipStyle HitTip{.Name = "DmgPopup",
                                .IsMessage = false};
 constexpr FloatTipStyle CentreMessage{
     .Name = "FloatText", .Rect = Anchors(0.2f, 0.4f, 0.8f, 0.6f), .Rise = 0, .FadeFrom = 1, .Bold = false};
-
-constexpr float LabelPitch = 38;
-/// A label that started any lower would leave its card.
-constexpr float LowestLabelStart = -2.5f * LabelPitch;
-/// Where a label lies in its tip. It takes the card's width before it shrinks.
-constexpr LayoutRect FreeLabel = Anchors(-0.075f, 0, 1.075f, 1);
-/// Lower down, so that it has faded by the time it reaches the card above, or the resource bar.
-constexpr LayoutRect CrowdedLabel = Anchors(-0.075f, -0.45f, 1.075f, 0.55f);
 
 constexpr float RushShare = 0.85f;
 constexpr float RushSeconds = 0.12f;
@@ -88,27 +78,11 @@ Label TargetLabel(const DamageDisplayArgs& args) {
             DamageColor(args), args.Result.IsCritical};
 }
 
-/// Labels that come in quick succession queue up below each other, so that none hides another.
+/// Every label keeps to its own clock and path: several over one card overlap.
 void ShowDamageOnUnit(BattleSide::Slot& slot, const Label& label) {
     FloatTipStyle style = HitTip;
     style.Bold = label.IsBold;
-    if (slot.NewestLabel) {
-        const float below = slot.NewestLabel->Owner().Parent()->Rect().AnchoredPosition.Y - LabelPitch;
-        style.Rect.AnchoredPosition.Y = below < LowestLabelStart ? 0 : std::min(below, 0.0f);
-    }
-    Text& text = ShowFloatTip(slot.Card->Owner(), label.Words, label.Tint, style);
-    text.SetOverflow(TextOverflow::Shrink).Owner().SetRect(slot.HasHeadroom ? FreeLabel : CrowdedLabel);
-    PutOnPlate(text);
-    slot.NewestLabel = &text;
-}
-
-/// A skill that reaches several targets is named once.
-void ShowSkillName(BattleSide::Slot& slot, const std::string& name) {
-    if (slot.NamedSkill == name && slot.NamedInFrame == Time::FrameCount())
-        return;
-    slot.NamedSkill = name;
-    slot.NamedInFrame = Time::FrameCount();
-    ShowDamageOnUnit(slot, {name, Palette::Gold});
+    ShowFloatTip(slot.Card->Owner(), label.Words, label.Tint, style).SetOutline(0);
 }
 
 Routine Glide(Handle<SceneObject> card, Vec2 to, float seconds, float (*ease)(float)) {
@@ -140,7 +114,7 @@ void BattleAreaUI::OnDamageDisplay(const DamageDisplayArgs& args) {
     BattleSide::Slot* const attacker = FindSlotForUnit(args.Attacker);
     BattleSide::Slot* const target = FindSlotForUnit(args.Target);
     if (attacker && !args.SkillName.empty())
-        ShowSkillName(*attacker, args.SkillName);
+        ShowDamageOnUnit(*attacker, {args.SkillName, Palette::Gold});
     if (!target)
         return;
     if (attacker && !attacker->Lunge.IsRunning() && !IsStatus(args) && !IsGain(args))

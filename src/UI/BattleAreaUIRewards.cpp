@@ -11,6 +11,7 @@
 #include "UI/Palette.h"
 #include "UI/Refs/MainScreenRefs.h"
 #include "UI/UiBuild.h"
+#include "UI/UiModalCanvas.h"
 #include "UI/UiTemplate.h"
 
 #include <fmt/core.h>
@@ -57,19 +58,19 @@ void BattleAreaUI::OnEquipDrop(const EquipmentData& equip) {
 }
 
 void BattleAreaUI::ShowRewardFloat(std::string_view text, const Color& color, float yOffset) {
-    PutOnPlate(ShowFloatTip(Owner(), text, color,
-                            {.Name = "RewardFloat",
-                             .Rect = Anchors(0.3f, 0.5f + yOffset, 0.7f, 0.58f + yOffset),
-                             .Seconds = 2,
-                             .Rise = 80,
-                             .FadeFrom = 0.5f,
-                             .IsMessage = false}));
+    ShowFloatTip(Owner(), text, color,
+                 {.Name = "RewardFloat",
+                  .Rect = Anchors(0.3f, 0.5f + yOffset, 0.7f, 0.58f + yOffset),
+                  .Seconds = 2,
+                  .Rise = 80,
+                  .FadeFrom = 0.5f,
+                  .IsMessage = false})
+        .SetOutline(0);
 }
 
 void BattleAreaUI::ShowVictoryPopup(const StageData& stage) {
     Destroy(_victoryPopup);
     const std::optional<BossDrop> drop = std::exchange(_lastBossDropEquip, {});
-    // It comes unasked, every few seconds under automatic challenge, so it stays below whatever the player has opened.
     // The battle's band of the screen from edge to edge, so that a wide window's backdrop is shaded with the field: the
     // content column, and the battle with it, holds the screen's whole height.
     LayoutRect shade = Owner().Rect();
@@ -78,6 +79,7 @@ void BattleAreaUI::ShowVictoryPopup(const StageData& stage) {
     shade.AnchorMax.X = 1;
     shade.SetOffsets({0, shade.OffsetMin().Y + ShadeAboveButtons}, {0, shade.OffsetMax().Y - ShadeBelowTop});
     _victoryPopup = &UiBuild::Ground(Owner(), "VictoryPopup", shade, {0, 0, 0, 0.85f}).Owner();
+    UiModalCanvas::ApplyModalSorting(*_victoryPopup, SortingOrders::Victory);
 
     const auto panel = OpenTemplate(UiPrefabPaths::VictoryPopupPanel, *_victoryPopup,
                                     UiPrefabHierarchyBind::TryCompleteVictoryPopupRefs);

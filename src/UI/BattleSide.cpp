@@ -10,7 +10,6 @@
 namespace Qavo {
 namespace {
 
-constexpr std::size_t Columns = 2;
 // clang-format off
 constexpr std::array<LayoutRect, BattleSide::MaxSlots> SlotAnchors{
     Anchors(0.02f, 0.67333f, 0.49f, 0.98f),    Anchors(0.51f, 0.67333f, 0.98f, 0.98f),
@@ -19,11 +18,17 @@ constexpr std::array<LayoutRect, BattleSide::MaxSlots> SlotAnchors{
 };
 // clang-format on
 
-/// A card's height in a field of the reference screen's. A taller field spreads the rows rather than stretch the cards.
-constexpr float CardHeight = 171;
+/// A side's height on the reference screen, where every card covers its anchors exactly. A taller battle spreads the
+/// rows rather than stretch the cards.
+constexpr float ReferenceSideHeight = 558;
 
-/// A fighter who has a side to itself fills more of it.
-constexpr float LoneCardScale = 1.4f;
+LayoutRect SlotHome(std::size_t index) {
+    const LayoutRect& slot = SlotAnchors[index];
+    const float middle = (slot.AnchorMin.Y + slot.AnchorMax.Y) / 2;
+    return {.AnchorMin = {slot.AnchorMin.X, middle},
+            .AnchorMax = {slot.AnchorMax.X, middle},
+            .SizeDelta = {0, (slot.AnchorMax.Y - slot.AnchorMin.Y) * ReferenceSideHeight}};
+}
 
 void Show(UnitSlotUI& card, const CombatUnit& unit) {
     card.UpdateDisplay({.Name = unit.Name.empty() ? "???" : unit.Name,
@@ -50,13 +55,12 @@ void BattleSide::RebuildSideSlots(SceneObject& view, std::size_t count) {
 
     _container->DestroyChildren();
     _slots.resize(std::min(count, MaxSlots));
-    CentreCards();
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         SceneObject& card = _container->Instantiate(*prefab);
         card.SetName(_slotPrefix + std::to_string(i));
         card.SetRect(SlotHome(i));
         card.SetActive(false);
-        _slots[i] = {.Card = &card.GetOrAdd<UnitSlotUI>(), .HasHeadroom = count <= Columns};
+        _slots[i] = {.Card = &card.GetOrAdd<UnitSlotUI>()};
     }
 }
 
@@ -64,24 +68,6 @@ void BattleSide::FindSide(SceneObject& view) {
     _container = view.Find(_containerName);
     if (!_container)
         _container = view.FindDescendant(_containerName);
-}
-
-void BattleSide::CentreCards() {
-    Box used{SlotAnchors[0].AnchorMin, SlotAnchors[0].AnchorMax};
-    for (const LayoutRect& slot : std::span(SlotAnchors).first(_slots.size()))
-        used = used.Union({slot.AnchorMin, slot.AnchorMax});
-    _shift = Vec2{0.5f, 0.5f} - used.Center();
-}
-
-LayoutRect BattleSide::SlotHome(std::size_t index) const {
-    const LayoutRect& slot = SlotAnchors[index];
-    const float middle = (slot.AnchorMin.Y + slot.AnchorMax.Y) / 2 + _shift.Y;
-    LayoutRect home{.AnchorMin = {slot.AnchorMin.X + _shift.X, middle},
-                    .AnchorMax = {slot.AnchorMax.X + _shift.X, middle},
-                    .SizeDelta = {0, CardHeight}};
-    if (_slots.size() == 1)
-        home.Scale = {LoneCardScale, LoneCardScale};
-    return home;
 }
 
 void BattleSide::UpdateSide(const UnitList& units) {

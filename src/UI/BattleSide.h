@@ -15,13 +15,6 @@ public:
     struct Slot {
         Handle<UnitSlotUI> Card;
         RoutineHandle Lunge;
-        /// The side has a single row, with open sky above it.
-        bool HasHeadroom = false;
-        /// The label that was last put on the card.
-        Handle<Text> NewestLabel;
-        /// The skill that was last named over the card, and when.
-        std::string NamedSkill;
-        std::uint64_t NamedInFrame = 0;
     };
 
     BattleSide(const char* containerName, const char* slotPrefix, std::string_view prefabPath)
@@ -43,16 +36,11 @@ public:
 
 private:
     void FindSide(SceneObject& view);
-    /// Shifts the cards so that the part of the grid that is in use lies where the whole grid would.
-    void CentreCards();
-    [[nodiscard]] LayoutRect SlotHome(std::size_t index) const;
 
     const char* _containerName;
     const char* _slotPrefix;
     std::string_view _prefabPath;
     Handle<SceneObject> _container;
-    /// Of every card, in fractions of the container.
-    Vec2 _shift;
     std::vector<Slot> _slots;
 };
 

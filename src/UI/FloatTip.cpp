@@ -12,7 +12,6 @@ namespace Qavo {
 namespace {
 
 constexpr Vec2 BandPadding{180, 36};
-constexpr Vec2 PlatePadding{30, -2};
 
 void PutOnBand(const Text& label, std::string_view spriteName, Vec2 padding, const Color& tint = White) {
     const Vec2 size{std::min(label.PreferredWidth(), label.Owner().Size().X), label.PreferredHeight()};
@@ -38,10 +37,6 @@ Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& colo
     }
     tip.Add<FloatFadeRunner>().StartFloat(style);
     return label;
-}
-
-void PutOnPlate(Text& label) {
-    PutOnBand(label.SetOutline(0), "Plate", PlatePadding, label.GetColor());
 }
 
 void FloatFadeRunner::StartFloat(const FloatTipStyle& style) {

@@ -30,9 +30,6 @@ struct FloatTipStyle {
 /// together lie on top of one another.
 Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& color, const FloatTipStyle& style);
 
-/// Lays a dark plate, edged in the label's colour, under a bare tip that passes over other text.
-void PutOnPlate(Text& label);
-
 /// Moves and fades its object, then destroys it. A tip that its card's lunge or a new layout carries past the top of
 /// the screen could not be read there, and gives way at once.
 class FloatFadeRunner final : public Component {

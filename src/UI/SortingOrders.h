@@ -10,6 +10,7 @@ inline constexpr int LoginMessage = 31801;
 /// A modal that opens over another.
 inline constexpr int StackedModal = 31850;
 inline constexpr int RefineConfirm = 31860;
+inline constexpr int Victory = 32000;
 inline constexpr int CreateCharacter = 32000;
 inline constexpr int Message = 32500;
 

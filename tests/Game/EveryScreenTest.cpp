@@ -111,6 +111,9 @@ private:
         }
         RunFrame();
         Inspect("VictoryPopup");
+        // It lies above every dialog until it closes by itself.
+        for (int frame = 0; frame < 100 && Find("VictoryPopup"); ++frame)
+            RunFrame(0.1);
     }
 
     void VisitImportResults() {

@@ -21,6 +21,12 @@ constexpr float MostOpaqueShade = 0.9f;
 /// Less than this is rounding.
 constexpr float Slack = 1;
 
+/// A label that rises over a battle card keeps its full size, however long its number: it may reach past its box.
+bool MayOutgrowItsBox(const Text& label) {
+    const SceneObject* const tip = label.Owner().Parent();
+    return tip && tip->Name() == "DmgPopup";
+}
+
 std::string FindFault(const Text& label, const PlacedWidget& widget) {
     const bool isInList = widget.State.Clip != WholeScreen();
     if (!isInList && widget.Where.Bounds().Intersection(WholeScreen()) != widget.Where.Bounds() &&
@@ -28,7 +34,7 @@ std::string FindFault(const Text& label, const PlacedWidget& widget) {
         return "leaves the screen";
     if (const std::string missing = MissingGlyphs(label.ShownText()); !missing.empty())
         return "no font has " + missing;
-    if (!label.FitsItsRectangle())
+    if (!label.FitsItsRectangle() && !MayOutgrowItsBox(label))
         return "leaves its box";
     for (const TextLayout::Glyph& glyph : label.Layout().Glyphs)
         if (glyph.Style.FontSize < SmallestReadableSize)

@@ -3,7 +3,10 @@
 #include "Enemy/StageCalculator.h"
 #include "Engine/Numbers.h"
 #include "Engine/Scene.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Input.h"
 #include "Engine/Ui/Text.h"
+#include "Engine/Ui/TextLayout.h"
 #include "Engine/Ui/Toggle.h"
 #include "Equipment/EquipmentData.h"
 #include "Realm/RealmManager.h"
@@ -49,6 +52,17 @@ protected:
     int Lunges() const { return Find("BattleArea")->Find("AttackAnimLayer")->ChildCount(); }
     const Text& LabelAt(std::string_view path) const { return *Find(path)->GetInChildren<Text>(); }
 
+    /// A label at the size that was asked for, with nothing under it.
+    static void ExpectBareLabel(const SceneObject& label, const LayoutRect& anchors) {
+        EXPECT_EQ(label.Rect().AnchorMin, anchors.AnchorMin);
+        EXPECT_EQ(label.Rect().AnchorMax, anchors.AnchorMax);
+        ASSERT_EQ(label.ChildCount(), 1);
+        const Text& text = *label.GetInChildren<Text>();
+        EXPECT_EQ(text.GetAlign(), TextAlign::Center);
+        for (const TextLayout::Glyph& glyph : text.Layout().Glyphs)
+            EXPECT_EQ(glyph.Style.FontSize, 35);
+    }
+
     std::vector<std::pair<std::string, LayoutRect>> Cards(std::string_view side) const {
         std::vector<std::pair<std::string, LayoutRect>> cards;
         cards.reserve(Find(side)->ChildCount());
@@ -86,46 +100,98 @@ TEST_F(BattleAreaUITest, EachKindOfEventHasItsLabelAndOnlyBlowsLunge) {
         EXPECT_EQ(label.GetText(), c.Label);
         EXPECT_EQ(label.GetColor(), c.Tint);
         EXPECT_EQ(label.IsBold(), c.Result.IsCritical);
-        EXPECT_TRUE(label.FitsItsRectangle());
+        ExpectBareLabel(*Find("EnemySlot_0/DmgPopup"), Anchors(0.1f, 0.6f, 0.9f, 1.3f));
         EXPECT_EQ(Find("PlayerSlot_0/DmgPopup") ? TextOf("PlayerSlot_0/DmgPopup") : "", c.Skill);
+        if (Find("PlayerSlot_0/DmgPopup")) {
+            EXPECT_EQ(LabelAt("PlayerSlot_0/DmgPopup").GetColor(), (Color{0.83f, 0.66f, 0.29f}));
+            EXPECT_FALSE(LabelAt("PlayerSlot_0/DmgPopup").IsBold());
+        }
         EXPECT_EQ(Lunges(), c.Lunges);
     }
 }
 
-TEST_F(BattleAreaUITest, AnAreaSkillIsNamedOnceAndLabelsOnOneCardDoNotCoverEachOther) {
+TEST_F(BattleAreaUITest, ALabelRisesOverItsCardAndFadesInTheSecondHalfOfItsTime) {
+    Face(1);
+    Combat().ForceStopCombatAndIntermission();
+    Show(nullptr, Enemy(0), {.FinalDamage = 1});
+    const SceneObject& label = *Find("EnemySlot_0/DmgPopup");
+    const Box card = Find("EnemySlot_0")->WorldPlacement().Bounds();
+    const float start = label.WorldPlacement().Bounds().Min.Y;
+    EXPECT_NEAR(start, card.Min.Y + card.Size().Y * 0.6f, 2);
+    const struct {
+        double At;
+        float Alpha;
+    } moments[]{{0.3, 1}, {0.6, 1}, {0.9, 0.5f}, {1.14, 0.1f}};
+    double now = 0;
+    for (const auto& [at, alpha] : moments) {
+        SCOPED_TRACE(at);
+        Wait(at - now);
+        now = at;
+        EXPECT_NEAR(label.WorldPlacement().Bounds().Min.Y - start, 80 * at / 1.2, 1.5);
+        EXPECT_NEAR(label.Get<CanvasGroup>()->Alpha(), alpha, 0.03f);
+    }
+    // The top row's labels reach over the resource bar, and stay on the screen.
+    EXPECT_GT(label.WorldPlacement().Bounds().Max.Y, Find("BattleArea")->WorldPlacement().Bounds().Max.Y);
+    EXPECT_LT(label.WorldPlacement().Bounds().Max.Y, Scene::Current().ScreenSize().Y);
+    Wait(0.1);
+    EXPECT_FALSE(Find("DmgPopup"));
+}
+
+TEST_F(BattleAreaUITest, EveryBlowOfAnAreaSkillIsNamedAndTheLabelsOfOneFrameOverlap) {
     Face(7);
     for (const int target : {0, 0, 0, 5, 6})
         Show(Ally(0), Enemy(target), {.FinalDamage = 5}, "万剑诀");
-    EXPECT_THAT(TextsUnder("PlayerSlot_0/DmgPopup"), ElementsAre("万剑诀"));
+    EXPECT_THAT(TextsUnder("PlayerSlot_0/DmgPopup"), ElementsAre("万剑诀", "万剑诀", "万剑诀", "万剑诀", "万剑诀"));
     EXPECT_EQ(Lunges(), 1);
     EXPECT_EQ(Cards("EnemySide").size(), 6u);
-    EXPECT_EQ(TextsUnder("DmgPopup").size(), 5u);
+    EXPECT_EQ(TextsUnder("DmgPopup").size(), 9u);
 
-    std::vector<float> heights;
-    for (const Label& label : Labels())
-        if (label.Path.ends_with("EnemySlot_0/DmgPopup/Text"))
-            heights.push_back(label.Source->Owner().WorldPosition().Y);
-    ASSERT_EQ(heights.size(), 3u);
-    EXPECT_GE(heights[0] - heights[1], 35);
-    EXPECT_GE(heights[1] - heights[2], 35);
+    for (const char* card : {"PlayerSlot_0", "EnemySlot_0"}) {
+        SCOPED_TRACE(card);
+        std::vector<Box> places;
+        for (const Label& label : Labels())
+            if (label.Path.find(std::string(card) + "/DmgPopup") != std::string::npos)
+                places.push_back(label.Source->Owner().WorldPlacement().Bounds());
+        ASSERT_GE(places.size(), 3u);
+        for (const Box& place : places)
+            EXPECT_EQ(place, places.front());
+    }
 }
 
-TEST_F(BattleAreaUITest, ASideOfAnySizeStandsAboutOneCentreAndItsLabelsStayBelowTheResourceBar) {
-    const Box field = Find("BattleArea")->WorldPlacement().Bounds();
-    const Vec2 player = Find("PlayerSlot_0")->WorldPosition();
-    for (const int count : {6, 1, 3, 2, 5}) {
-        SCOPED_TRACE(count);
-        Face(count);
-        Box cards = Find("EnemySlot_0")->WorldPlacement().Bounds();
-        for (int i = 1; i < count; ++i)
-            cards = cards.Union(Find("EnemySide")->Child(i).WorldPlacement().Bounds());
-        EXPECT_NEAR(cards.Center().X, ReferenceSize.X - player.X, 0.5f);
-        EXPECT_NEAR(cards.Center().Y, player.Y, 0.5f);
-
-        Combat().ForceStopCombatAndIntermission();
-        Show(nullptr, Enemy(0), {.FinalDamage = 1});
-        Wait(1.1);
-        EXPECT_LT(Find("DmgPopup/Band")->WorldPlacement().Bounds().Max.Y, field.Max.Y);
+TEST_F(BattleAreaUITest, EveryCardCoversItsAnchorsAtScaleOneAndATallerBattleKeepsTheirHeight) {
+    constexpr LayoutRect SlotAnchors[]{
+        Anchors(0.02f, 0.67333f, 0.49f, 0.98f),    Anchors(0.51f, 0.67333f, 0.98f, 0.98f),
+        Anchors(0.02f, 0.34667f, 0.49f, 0.65333f), Anchors(0.51f, 0.34667f, 0.98f, 0.65333f),
+        Anchors(0.02f, 0.02f, 0.49f, 0.32667f),    Anchors(0.51f, 0.02f, 0.98f, 0.32667f),
+    };
+    const float referenceHeight = Find("EnemySide")->WorldPlacement().Bounds().Size().Y;
+    for (const auto& [width, height] : {std::pair{1080, 1920}, {600, 1400}}) {
+        SetWindowSize(width, height);
+        for (const int count : {1, 2, 3, 6}) {
+            SCOPED_TRACE(testing::Message() << width << 'x' << height << ", " << count << " enemies");
+            Face(count);
+            for (const char* side : {"PlayerSide", "EnemySide"}) {
+                const Box field = Find(side)->WorldPlacement().Bounds();
+                const int cards = std::string_view(side) == "EnemySide" ? count : 1;
+                ASSERT_EQ(Find(side)->ChildCount(), cards);
+                for (int i = 0; i < cards; ++i) {
+                    const SceneObject& card = Find(side)->Child(i);
+                    const Box box = card.WorldPlacement().Bounds();
+                    const LayoutRect& anchors = SlotAnchors[i];
+                    const float middle = (anchors.AnchorMin.Y + anchors.AnchorMax.Y) / 2;
+                    const float cardHeight = (anchors.AnchorMax.Y - anchors.AnchorMin.Y) * referenceHeight;
+                    EXPECT_EQ(card.Rect().Scale, (Vec2{1, 1}));
+                    EXPECT_NEAR(box.Min.X, field.Min.X + anchors.AnchorMin.X * field.Size().X, 0.01f) << i;
+                    EXPECT_NEAR(box.Max.X, field.Min.X + anchors.AnchorMax.X * field.Size().X, 0.01f) << i;
+                    EXPECT_NEAR(box.Center().Y, field.Min.Y + middle * field.Size().Y, 0.01f) << i;
+                    EXPECT_NEAR(box.Size().Y, cardHeight, 0.01f) << i;
+                    if (width == 1080) {
+                        EXPECT_NEAR(box.Min.Y, field.Min.Y + anchors.AnchorMin.Y * field.Size().Y, 0.01f) << i;
+                        EXPECT_NEAR(box.Max.Y, field.Min.Y + anchors.AnchorMax.Y * field.Size().Y, 0.01f) << i;
+                    }
+                }
+            }
+        }
     }
 }
 
@@ -212,7 +278,7 @@ TEST_F(BattleAreaUITest, AChallengeWaitsForTheFightAndItsVictoryLeadsToTheNextSt
     EXPECT_EQ(TextOf("StageProgressText"), "第2关");
 }
 
-TEST_F(BattleAreaUITest, AVictoryTakesNoTapsFromAnOpenDialog) {
+TEST_F(BattleAreaUITest, AVictoryLiesAboveAnOpenDialogAndTakesTheTapsThatLandOnIt) {
     Combat().ChallengeBoss();
     const auto reachable = [this] {
         std::vector<std::string> paths;
@@ -221,10 +287,25 @@ TEST_F(BattleAreaUITest, AVictoryTakesNoTapsFromAnOpenDialog) {
         return paths;
     };
     Tap("SettingsBtn");
-    const auto before = reachable();
+    std::vector<std::pair<std::string, Box>> before;
+    for (const std::string& path : reachable())
+        before.emplace_back(path, Find(path)->WorldPlacement().Bounds());
     WinTheFight();
     ASSERT_TRUE(Find("VictoryPopup"));
-    EXPECT_EQ(reachable(), before);
+    ASSERT_TRUE(Find("VictoryPopup")->Get<Canvas>());
+    EXPECT_EQ(Find("VictoryPopup")->Get<Canvas>()->SortingOrder(), 32000);
+
+    const Box shade = Find("VictoryPopup")->WorldPlacement().Bounds();
+    EXPECT_TRUE(Input::HitTest(shade.Center()).Object->IsUnder(*Find("VictoryPopup")));
+    const std::vector<std::string> after = reachable();
+    int covered = 0;
+    for (const auto& [path, bounds] : before) {
+        const bool isCovered = shade.Intersection(bounds) == bounds;
+        covered += isCovered ? 1 : 0;
+        EXPECT_EQ(std::ranges::count(after, path) > 0, !isCovered) << path;
+    }
+    EXPECT_GT(covered, 0);
+    EXPECT_LT(covered, std::ssize(before));
 }
 
 TEST_F(BattleAreaUITest, TheVictoryShadesTheBattleFromEdgeToEdgeAroundAPanelOfTheReferenceSize) {
@@ -275,6 +356,17 @@ TEST_F(BattleAreaUITest, RewardsKeepAllTheirDigitsAndABossDropWaitsForOnePopup) 
     EventCenter::Publish(Events::CombatEquipDrop, sword);
     const auto lines = ElementsAre("灵币 +5000000000", "修为 +" + granted, "装备: 青锋剑");
     EXPECT_THAT(TextsUnder("RewardFloat"), lines);
+    std::vector<const SceneObject*> floats;
+    for (int i = 0; i < Find("BattleArea")->ChildCount(); ++i)
+        if (const SceneObject& child = Find("BattleArea")->Child(i); child.Name() == "RewardFloat")
+            floats.push_back(&child);
+    const float offsets[]{0, 0.06f, 0.18f};
+    ASSERT_EQ(floats.size(), std::size(offsets));
+    for (std::size_t line = 0; line < floats.size(); ++line) {
+        SCOPED_TRACE(line);
+        ExpectBareLabel(*floats[line], Anchors(0.3f, 0.5f + offsets[line], 0.7f, 0.58f + offsets[line]));
+        EXPECT_TRUE(floats[line]->GetInChildren<Text>()->IsBold());
+    }
 
     Combat().ChallengeBoss();
     EventCenter::Publish(Events::CombatEquipDrop, sword);
@@ -287,7 +379,7 @@ TEST_F(BattleAreaUITest, RewardsKeepAllTheirDigitsAndABossDropWaitsForOnePopup) 
     EXPECT_EQ(LabelAt("EquipLine").GetText(), "");
 }
 
-TEST_F(BattleAreaUITest, EveryLabelFitsInALateFightOfSixAgainstSix) {
+TEST_F(BattleAreaUITest, ALateFightOfSixAgainstSixShowsNoFault) {
     SaveManager::Get().SetPlayerName("太上无极玄天道尊");
     BuildParty(TypicalParty({19, 9}));
     BeginFight(StageCalculator::GetStage(18'999), FightKind::Boss);
