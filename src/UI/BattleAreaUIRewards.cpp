@@ -7,7 +7,6 @@
 #include "Realm/RealmManager.h"
 #include "UI/BattleAreaUI.h"
 #include "UI/FloatTip.h"
-#include "UI/Legible.h"
 #include "UI/Palette.h"
 #include "UI/Refs/MainScreenRefs.h"
 #include "UI/UiBuild.h"
@@ -49,7 +48,7 @@ void BattleAreaUI::OnRewardGained(const StageReward& reward) {
 }
 
 void BattleAreaUI::OnEquipDrop(const EquipmentData& equip) {
-    const Color tint = Legible(equip.GetQualityColor());
+    const Color tint = equip.GetQualityColor();
     if (CombatManager::Get().IsBossFight())
         _lastBossDropEquip = BossDrop{equip.EquipmentName, tint};
     else

@@ -12,6 +12,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace Qavo {
 namespace {
 
@@ -84,6 +86,24 @@ TEST_F(CompanionPanelUITest, FailureIsShownAndRaisesTheNextChance) {
     ASSERT_EQ(TextOf("BreakthroughPopup"), "突破失败！修为损失...");
     EXPECT_EQ(TextOf("SuccessRateText"),
               fmt::format("成功率:{:.1f}%", (RealmManager::Get().GetSuccessRate() + 0.05f) * 100));
+}
+
+TEST_F(CompanionPanelUITest, CardsNameEachCompanionInItsRarityColour) {
+    const struct {
+        CompanionRarity Rarity;
+        Color Name;
+    } rarities[]{
+        {CompanionRarity::Red, {0.85f, 0.2f, 0.2f}}, {CompanionRarity::Purple, {0.6f, 0.3f, 0.8f}},
+        {CompanionRarity::Blue, {0.3f, 0.6f, 0.9f}}, {CompanionRarity::Gold, {0.83f, 0.66f, 0.29f}},
+        {CompanionRarity::Rainbow, {1, 0.4f, 0.7f}},
+    };
+    for (int place = 1; const auto& [rarity, color] : rarities) {
+        const auto found = std::ranges::find(CompanionPool::All(), rarity, &CompanionTemplate::Rarity);
+        ASSERT_TRUE(CompanionManager::Get().ToggleFormation(Own(found->Name)));
+        const Text& label = *Find(fmt::format("CharSlot_{}", place++))->GetInChildren<Text>();
+        EXPECT_EQ(label.ShownText(), found->Name + "\n" + RealmManager::Get().GetCurrentRealmName());
+        EXPECT_EQ(label.GetColor(), color) << found->Name;
+    }
 }
 
 TEST_F(CompanionPanelUITest, CompanionBreaksThroughOnThePlayersCultivationButNotPastThePlayer) {
