@@ -30,7 +30,7 @@ constexpr FloatTipStyle HitTip{.Name = "DmgPopup",
                                .Seconds = 1.2f,
                                .Rise = 80,
                                .FadeFrom = 0.5f,
-                               .IsMessage = false};
+                               .Wraps = false};
 constexpr FloatTipStyle CentreMessage{
     .Name = "FloatText", .Rect = Anchors(0.2f, 0.4f, 0.8f, 0.6f), .Rise = 0, .FadeFrom = 1, .Bold = false};
 

@@ -62,7 +62,7 @@ void BattleAreaUI::ShowRewardFloat(std::string_view text, const Color& color, fl
                              .Seconds = 2,
                              .Rise = 80,
                              .FadeFrom = 0.5f,
-                             .IsMessage = false}));
+                             .Wraps = false}));
 }
 
 void BattleAreaUI::ShowVictoryPopup(const StageData& stage) {

@@ -3,7 +3,6 @@
 #include "Engine/Numbers.h"
 #include "Engine/Scene.h"
 #include "Engine/Time.h"
-#include "UI/SortingOrders.h"
 #include "UI/UiBuild.h"
 
 #include <algorithm>
@@ -11,7 +10,6 @@
 namespace Qavo {
 namespace {
 
-constexpr Vec2 BandPadding{180, 36};
 constexpr Vec2 PlatePadding{30, -2};
 
 void PutOnBand(const Text& label, std::string_view spriteName, Vec2 padding, const Color& tint = White) {
@@ -29,13 +27,7 @@ void PutOnBand(const Text& label, std::string_view spriteName, Vec2 padding, con
 Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& color, const FloatTipStyle& style) {
     SceneObject& tip = parent.CreateChild(style.Name, style.Rect);
     Text& label = UiBuild::Label(tip, "Text", {}, text, style.FontSize, color);
-    label.SetBold(style.Bold).SetOverflow(TextOverflow::Visible).SetWraps(style.IsMessage);
-    if (style.IsMessage) {
-        tip.Add<Canvas>().SetSortingOrder(SortingOrders::Message);
-        PutOnBand(label, "Toast", BandPadding);
-    } else {
-        label.SetOutline(3);
-    }
+    label.SetBold(style.Bold).SetOverflow(TextOverflow::Visible).SetWraps(style.Wraps);
     tip.Add<FloatFadeRunner>().StartFloat(style);
     return label;
 }

@@ -11,6 +11,5 @@ inline constexpr int LoginMessage = 31801;
 inline constexpr int StackedModal = 31850;
 inline constexpr int RefineConfirm = 31860;
 inline constexpr int CreateCharacter = 32000;
-inline constexpr int Message = 32500;
 
 } // namespace Qavo::SortingOrders

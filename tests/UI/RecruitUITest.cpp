@@ -1,5 +1,6 @@
 #include "Core/EconomyManager.h"
 #include "Support/CharacterPanelTest.h"
+#include "Support/FloatingText.h"
 
 namespace Qavo {
 namespace {
@@ -16,6 +17,8 @@ protected:
 
 TEST_F(RecruitUITest, AResultStaysForFourSecondsAfterTheLatestDraw) {
     OpenWith(39);
+    for (const Reachable& control : Controls())
+        EXPECT_FALSE(control.Path.starts_with("Canvas/FunctionBar/")) << "the panel covers " << control.Path;
     Tap("Draw1");
     EXPECT_TRUE(Shows("★ 新伙伴！"));
     EXPECT_TRUE(Shows("] " + CompanionManager::Get().AllCompanions().at(0)->Name));
@@ -68,6 +71,7 @@ TEST_F(RecruitUITest, PointsBuyTheLastCompanionOfTheList) {
     Wait(2);
     Tap("RecruitExchangeCell_63/Exchange");
     EXPECT_EQ(Tip(), "兑换失败，积分不足！");
+    EXPECT_TRUE(IsBareTextOn(*Find("CompanionPanel"), "FloatTip")) << "over the recruit panel";
 
     RecruitSystem::Get().SetRecruitPoints(wanted.GetExchangeCost());
     Tap("RecruitExchangeCell_63/Exchange");
