@@ -103,8 +103,7 @@ void RecruitUI::ShowOne(const CompanionTemplate& drawn, DrawResult result) {
     DrawPlaque(area, drawn.GetRarityColor());
     UiBuild::Label(area, "T", Anchors(0.05f, 0.45f, 0.95f, 0.92f),
                    fmt::format("[{}] {}  {}x", drawn.GetRarityName(), drawn.Name, Fixed(drawn.Aptitude, 1)), 32,
-                   drawn.GetRarityColor())
-        .SetBold(true);
+                   drawn.GetRarityColor());
     UiBuild::Label(area, "T", Anchors(0.05f, 0.08f, 0.95f, 0.42f),
                    result.IsNew ? "★ 新伙伴！" : fmt::format("重复 → +{}积分", result.Points), 24,
                    OutcomeColor(result));

@@ -9,6 +9,7 @@
 #include "Inventory/ItemDatabase.h"
 #include "Realm/RealmManager.h"
 #include "Support/CharacterPanelTest.h"
+#include "Support/FloatingText.h"
 
 #include <fmt/core.h>
 
@@ -71,6 +72,11 @@ TEST_F(CompanionPanelUITest, BreakthroughUpdatesTheCardAndTheOpenAllocationPanel
     Tap("BreakthroughBtn");
     const std::string realm = RealmManager::Get().GetRealmName(1, 0);
     EXPECT_EQ(TextOf("BreakthroughPopup"), "突破成功！" + realm);
+    EXPECT_TRUE(IsBareTextOn(*Find("CompanionPanel"), "BreakthroughPopup"));
+    EXPECT_EQ(Find("BreakthroughPopup")->Rect(), Anchors(0.1f, 0.4f, 0.9f, 0.5f));
+    const Text& result = *Find("BreakthroughPopup")->GetInChildren<Text>();
+    EXPECT_EQ(result.FontSize(), 35);
+    EXPECT_FALSE(result.IsBold());
     EXPECT_EQ(TextOf("CharSlot_0"), "<b>青云\n" + realm);
     EXPECT_GT(AttributeSystem::Get().AvailablePoints(), 0);
     EXPECT_EQ(TextOf("AvailablePoints"), fmt::format("可用点数: {}", AttributeSystem::Get().AvailablePoints()));
