@@ -28,7 +28,7 @@ constexpr FloatTipStyle HitTip{.Name = "DmgPopup",
                                .Seconds = 1.2f,
                                .Rise = 80,
                                .FadeFrom = 0.5f,
-                               .IsMessage = false};
+                               .Wraps = false};
 constexpr FloatTipStyle CentreMessage{
     .Name = "FloatText", .Rect = Anchors(0.2f, 0.4f, 0.8f, 0.6f), .Rise = 0, .FadeFrom = 1, .Bold = false};
 
@@ -82,7 +82,7 @@ Label TargetLabel(const DamageDisplayArgs& args) {
 void ShowDamageOnUnit(BattleSide::Slot& slot, const Label& label) {
     FloatTipStyle style = HitTip;
     style.Bold = label.IsBold;
-    ShowFloatTip(slot.Card->Owner(), label.Words, label.Tint, style).SetOutline(0);
+    ShowFloatTip(slot.Card->Owner(), label.Words, label.Tint, style);
 }
 
 Routine Glide(Handle<SceneObject> card, Vec2 to, float seconds, float (*ease)(float)) {

@@ -7,7 +7,6 @@
 #include "Realm/RealmManager.h"
 #include "UI/BattleAreaUI.h"
 #include "UI/FloatTip.h"
-#include "UI/Legible.h"
 #include "UI/Palette.h"
 #include "UI/Refs/MainScreenRefs.h"
 #include "UI/UiBuild.h"
@@ -50,7 +49,7 @@ void BattleAreaUI::OnRewardGained(const StageReward& reward) {
 }
 
 void BattleAreaUI::OnEquipDrop(const EquipmentData& equip) {
-    const Color tint = Legible(equip.GetQualityColor());
+    const Color tint = equip.GetQualityColor();
     if (CombatManager::Get().IsBossFight())
         _lastBossDropEquip = BossDrop{equip.EquipmentName, tint};
     else
@@ -64,8 +63,7 @@ void BattleAreaUI::ShowRewardFloat(std::string_view text, const Color& color, fl
                   .Seconds = 2,
                   .Rise = 80,
                   .FadeFrom = 0.5f,
-                  .IsMessage = false})
-        .SetOutline(0);
+                  .Wraps = false});
 }
 
 void BattleAreaUI::ShowVictoryPopup(const StageData& stage) {

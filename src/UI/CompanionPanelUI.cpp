@@ -18,9 +18,12 @@ namespace Qavo {
 namespace {
 
 constexpr FloatTipStyle PanelTip;
-// Low enough to stay clear of the tip that comes with every failure.
-constexpr FloatTipStyle ResultPopup{
-    .Name = "BreakthroughPopup", .Rect = Anchors(0.1f, 0.33f, 0.9f, 0.43f), .Seconds = 2, .Rise = 0, .FadeFrom = 1};
+constexpr FloatTipStyle ResultPopup{.Name = "BreakthroughPopup",
+                                    .Rect = Anchors(0.1f, 0.4f, 0.9f, 0.5f),
+                                    .Seconds = 2,
+                                    .Rise = 0,
+                                    .FadeFrom = 1,
+                                    .Bold = false};
 
 } // namespace
 

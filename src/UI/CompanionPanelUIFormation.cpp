@@ -8,7 +8,6 @@
 #include "UI/CompanionPanelUI.h"
 #include "UI/FighterEmblem.h"
 #include "UI/FloatTip.h"
-#include "UI/Legible.h"
 #include "UI/Palette.h"
 
 #include <fmt/core.h>
@@ -88,7 +87,7 @@ void CompanionPanelUI::DrawCard(SceneObject& card, int index) {
     if (isEmpty)
         label->SetPlainText("空").SetColor(Palette::Vacant);
     else if (comp)
-        label->SetPlainText(comp->Name + '\n' + comp->GetRealmName()).SetColor(Legible(RarityColor(*comp)));
+        label->SetPlainText(comp->Name + '\n' + comp->GetRealmName()).SetColor(RarityColor(*comp));
     else
         label->SetPlainText(PlayerCardText()).SetColor(Palette::BrightGreen);
     SetShown(card.Find("Emblem"), !isEmpty);
@@ -155,7 +154,7 @@ void CompanionPanelUI::ShowCandidates(const SceneObject& cellTemplate, Companion
         const auto& refs = BindRefs(cell, UiPrefabHierarchyBind::TryCompleteCompanionPickCellRefs);
         SetTint(refs.Bg, Palette::CandidateGround);
         SetText(refs.NameText, fmt::format("{}\n资质:{}x", candidate->Name, Fixed(candidate->Aptitude(), 1)),
-                Legible(RarityColor(*candidate)));
+                RarityColor(*candidate));
         SetOnClick(refs.CellButton, *this,
                    [this, candidate, place, leaver] { ChooseCandidate(*candidate, place, leaver.get()); });
     };

@@ -4,6 +4,7 @@
 #include "Engine/Scene.h"
 #include "Engine/Strings.h"
 #include "Engine/Time.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Input.h"
 #include "UI/FloatTip.h"
 #include "UI/SortingOrders.h"
@@ -35,7 +36,8 @@ bool CreateCharacterUI::Show(std::function<void(const std::string&)> onNamed, st
     SceneObject& root = *_panel.Root;
     root.SetName("CreateCharPanel");
     // The panel takes taps also while it is locked: the screens under it have no game to work on yet.
-    UiModalCanvas::ApplyModalSorting(root, SortingOrders::CreateCharacter);
+    if (!root.Get<Canvas>())
+        UiModalCanvas::ApplyModalSorting(root, SortingOrders::CreateCharacter);
     if (!_panel->Gate)
         _panel->Gate = &root.Add<CanvasGroup>();
     if (SceneObject* const input = root.Find("Input"))

@@ -5,7 +5,6 @@
 #include "UI/EquipmentText.h"
 #include "UI/EquipmentTooltip.h"
 #include "UI/EquipmentWidgets.h"
-#include "UI/Legible.h"
 #include "UI/Palette.h"
 #include "UI/Refs/EquipmentRefs.h"
 #include "UI/UiBuild.h"
@@ -75,8 +74,7 @@ void LayoutBodyInScroll(Text& body, SceneObject& content) {
 void FillColumn(const Column& column, const EquipmentInstance& piece, const EquipmentInstance& other) {
     if (column.Header) {
         column.Header->SetFontSize(CompareFontSizeHeader);
-        SetText(column.Header, EquipmentText::FormatSideHeader(piece, column.Role),
-                Legible(piece.Data.GetQualityColor()));
+        SetText(column.Header, EquipmentText::FormatSideHeader(piece, column.Role), piece.Data.GetQualityColor());
         EquipmentWidgets::ShowEmblem(*column.Header->Owner().Parent(), piece);
     }
     column.Body->SetFontSize(CompareFontSizeBody)

@@ -8,7 +8,6 @@
 #include "UI/EquipmentText.h"
 #include "UI/EquipmentWidgets.h"
 #include "UI/FixedGrid.h"
-#include "UI/Legible.h"
 #include "UI/Refs/EquipmentRefs.h"
 #include "UI/UiModalCanvas.h"
 
@@ -69,7 +68,7 @@ std::vector<Entry> CollectEntries() {
     std::vector<Entry> entries;
     for (const auto& [index, slot] : InventoryManager::Get().GetItemsByType(ItemType::Gem))
         if (const GemData* const gem = GemDatabase::FindByItemId(slot->Data->Id); gem && !IsKindInAnotherSocket(*gem))
-            entries.push_back({index, gem, Legible(slot->Data->GetQualityColor())});
+            entries.push_back({index, gem, slot->Data->GetQualityColor()});
     return entries;
 }
 

@@ -6,7 +6,6 @@
 #include "Inventory/InventoryManager.h"
 #include "UI/EquipmentText.h"
 #include "UI/EquipmentWidgets.h"
-#include "UI/Legible.h"
 #include "UI/UiQualitySlotBackground.h"
 
 #include <fmt/core.h>
@@ -38,7 +37,7 @@ void EquipmentPanelUI::RefreshLabels() {
         if (!label)
             continue;
         const Piece worn = GetEquipped(slot);
-        const Color color = worn ? Legible(worn->Data.GetQualityColor()) : EmptyLabelColor;
+        const Color color = worn ? worn->Data.GetQualityColor() : EmptyLabelColor;
         SetText(label, worn ? worn->Data.EquipmentName : EquipmentText::GetSlotName(slot), color);
 
         const SceneObject* const frame = FindSlotPart("EquipSlot_", slot);

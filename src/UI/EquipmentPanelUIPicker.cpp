@@ -6,7 +6,6 @@
 #include "UI/EquipmentTooltip.h"
 #include "UI/EquipmentWidgets.h"
 #include "UI/FixedGrid.h"
-#include "UI/Legible.h"
 
 #include <fmt/core.h>
 
@@ -76,7 +75,7 @@ void EquipmentPanelUI::ShowCurrentRow(const Piece& worn) {
     SetText(_popup->CurrentEquippedText,
             fmt::format("当前: {} +{}\n需求境界：{}", worn->Data.EquipmentName, worn->EnhanceLevel,
                         EquipmentText::RequiredRealm(*worn)),
-            Legible(worn->Data.GetQualityColor()));
+            worn->Data.GetQualityColor());
     SetShown(_popup->DetailButton, true);
     SetOnClick(_popup->DetailButton, *this,
                [this, worn] { EquipmentTooltip::Show(Owner(), worn, nullptr, IsCompanionSelected()); });
@@ -102,7 +101,7 @@ void EquipmentPanelUI::FillCell(SceneObject& cell, const Entry& entry) {
     const auto& refs = BindRefs(cell, UiPrefabHierarchyBind::TryCompleteEquipmentPickerCellRefs);
     const EquipmentInstance& piece = *entry.Candidate;
     EquipmentWidgets::ShowEmblem(cell, piece);
-    SetText(refs.NameText, piece.Data.EquipmentName, Legible(piece.Data.GetQualityColor()));
+    SetText(refs.NameText, piece.Data.EquipmentName, piece.Data.GetQualityColor());
     SetText(refs.QualityText, fmt::format("[{}]", QualityTable::Of(piece.Data.Quality).ShortName));
     SetText(refs.RealmText, "需求：" + EquipmentText::RequiredRealm(piece), RequirementColor);
     SetOnClick(refs.CellButton, *this, [this, entry] { OnCellClick(entry); });

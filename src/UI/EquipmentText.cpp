@@ -6,7 +6,6 @@
 #include "Inventory/ItemData.h"
 #include "Realm/RealmManager.h"
 #include "UI/AttributeText.h"
-#include "UI/Legible.h"
 
 #include <fmt/core.h>
 
@@ -43,7 +42,7 @@ std::string Heading(std::string_view title) {
 
 std::string QualityAndRealm(const EquipmentInstance& piece) {
     return fmt::format("<color=#{}>品质：{}</color>\n<color=#9ab0c4>需求境界：{}</color>\n",
-                       Legible(piece.Data.GetQualityColor()).ToHex(), ItemData::GetQualityName(piece.Data.Quality),
+                       piece.Data.GetQualityColor().ToHex(), ItemData::GetQualityName(piece.Data.Quality),
                        RequiredRealm(piece));
 }
 

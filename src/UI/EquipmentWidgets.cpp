@@ -3,7 +3,6 @@
 #include "Core/EventCenter.h"
 #include "UI/EquipmentText.h"
 #include "UI/ItemIcon.h"
-#include "UI/Legible.h"
 #include "UI/UiModalCanvas.h"
 #include "UI/UiQualitySlotBackground.h"
 
@@ -33,7 +32,7 @@ void ShowEmblem(const SceneObject& parent, const EquipmentInstance& piece) {
 }
 
 void ShowHeading(Text* title, Text* subtitle, const EquipmentInstance& piece) {
-    SetText(title, EquipmentText::Title(piece), Legible(piece.Data.GetQualityColor()));
+    SetText(title, EquipmentText::Title(piece), piece.Data.GetQualityColor());
     SetText(subtitle, EquipmentText::Subtitle(piece));
 }
 

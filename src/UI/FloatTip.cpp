@@ -3,38 +3,14 @@
 #include "Engine/Numbers.h"
 #include "Engine/Scene.h"
 #include "Engine/Time.h"
-#include "UI/SortingOrders.h"
 #include "UI/UiBuild.h"
 
-#include <algorithm>
-
 namespace Qavo {
-namespace {
-
-constexpr Vec2 BandPadding{180, 36};
-
-void PutOnBand(const Text& label, std::string_view spriteName, Vec2 padding, const Color& tint = White) {
-    const Vec2 size{std::min(label.PreferredWidth(), label.Owner().Size().X), label.PreferredHeight()};
-    SceneObject& band = label.Owner().Parent()->CreateChild("Band", Anchors(0.5f, 0.5f, 0.5f, 0.5f));
-    band.SetSizeDelta(size + padding);
-    band.SetWorldPosition(label.Owner().WorldPosition());
-    band.SetSiblingIndex(0);
-    if (auto sprite = UiBuild::GuiSprite(spriteName))
-        band.Add<Image>().SetSprite(std::move(sprite)).SetColor(tint);
-}
-
-} // namespace
 
 Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& color, const FloatTipStyle& style) {
     SceneObject& tip = parent.CreateChild(style.Name, style.Rect);
     Text& label = UiBuild::Label(tip, "Text", {}, text, style.FontSize, color);
-    label.SetBold(style.Bold).SetOverflow(TextOverflow::Visible).SetWraps(style.IsMessage);
-    if (style.IsMessage) {
-        tip.Add<Canvas>().SetSortingOrder(SortingOrders::Message);
-        PutOnBand(label, "Toast", BandPadding);
-    } else {
-        label.SetOutline(3);
-    }
+    label.SetBold(style.Bold).SetOverflow(TextOverflow::Visible).SetWraps(style.Wraps);
     tip.Add<FloatFadeRunner>().StartFloat(style);
     return label;
 }

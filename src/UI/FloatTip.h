@@ -21,13 +21,14 @@ struct FloatTipStyle {
     float FadeFrom = 0.4f;
     float FontSize = 35;
     bool Bold = true;
-    /// A message lies on a dark band, above every popup. Anything else is a bare label in its parent's layer.
-    bool IsMessage = true;
+    /// Breaks into lines across its width and runs over its height; otherwise it keeps to one line.
+    bool Wraps = true;
 };
 
-/// Shows a text that takes no taps and that rises, fades and destroys itself in game time. Returns its label, which is
-/// the child "Text" of the object that the style names. Each tip keeps to its own clock and path: two shown close
-/// together lie on top of one another.
+/// Shows a text that takes no taps and that rises, fades and destroys itself in game time. It lies in its parent's
+/// layer, over the parent's earlier children, with nothing behind it. Returns its label, which is the child "Text" of
+/// the object that the style names. Each tip keeps to its own clock and path: two shown close together lie on top of
+/// one another.
 Text& ShowFloatTip(SceneObject& parent, std::string_view text, const Color& color, const FloatTipStyle& style);
 
 /// Moves and fades its object, then destroys it. A tip that its card's lunge or a new layout carries past the top of

@@ -8,7 +8,6 @@
 #include "Inventory/InventoryManager.h"
 #include "UI/FloatTip.h"
 #include "UI/ItemIcon.h"
-#include "UI/Legible.h"
 #include "UI/TabStrip.h"
 #include "UI/UiBuild.h"
 #include "UI/UiQualitySlotBackground.h"
@@ -49,8 +48,8 @@ std::string Describe(const ItemSlot& slot) {
                              : item.Type == ItemType::Equipment ? "装备"
                                                                 : "材料";
     return fmt::format("<color=#{0}>{1}</color> [{2}]\n<color=#{0}>品质：{3}</color>\n{4}\n出售价: {5}灵币",
-                       Legible(ItemData::GetQualityColor(quality)).ToHex(), item.Name, kind,
-                       ItemData::GetQualityName(quality), item.Description, item.SellPrice);
+                       ItemData::GetQualityColor(quality).ToHex(), item.Name, kind, ItemData::GetQualityName(quality),
+                       item.Description, item.SellPrice);
 }
 
 /// The nearest one first.
@@ -162,7 +161,7 @@ void InventoryUI::FillCell(SceneObject& object, int slotIndex) {
         cell.NameText->SetAlign(TextAlign::Center);
     }
     SetText(cell.NameText, item.Stackable() ? fmt::format("{}x{}", item.Name, slot->Count) : item.Name,
-            Legible(item.GetQualityColor()));
+            item.GetQualityColor());
     SetShown(cell.CountText, false);
     SetOnClick(cell.CellButton, *this, [this, slotIndex] { SelectItem(slotIndex); });
 }

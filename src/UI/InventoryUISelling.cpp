@@ -3,7 +3,6 @@
 #include "UI/FloatTip.h"
 #include "UI/InventoryUI.h"
 #include "UI/ItemIcon.h"
-#include "UI/Legible.h"
 
 #include <fmt/core.h>
 
@@ -30,7 +29,7 @@ void InventoryUI::ShowSellPopup(const ItemSlot& slot) {
 
     const ItemData& item = *slot.Data;
     ShowItemIcon(_sellPopup.Root->FindDescendant<Image>("ItemIcon"), item);
-    SetText(_sellPopup->TitleText, "出售 " + item.Name, Legible(item.GetQualityColor()));
+    SetText(_sellPopup->TitleText, "出售 " + item.Name, item.GetQualityColor());
     SetText(_sellPopup->HintText, fmt::format("单价: {}灵币  持有: {}", item.SellPrice, slot.Count));
     _sellPopup->CountInput->SetIntegerOnly(true);
     _sellPopup->CountInput->SetText(std::to_string(slot.Count));

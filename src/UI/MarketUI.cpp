@@ -5,7 +5,6 @@
 #include "Equipment/GemDatabase.h"
 #include "Skill/SkillDatabase.h"
 #include "Skill/SkillManager.h"
-#include "UI/Legible.h"
 #include "UI/Palette.h"
 #include "UI/RealmText.h"
 
@@ -86,7 +85,7 @@ void MarketUI::AdaptMaterialCell(MarketItemCellRefs& cell, const Goods& goods) {
 void MarketUI::AdaptGemCell(MarketItemCellRefs& cell, const GemData& gem) {
     const std::string bonus = gem.Value < 1 ? Percentage(gem.Value) : Fixed(gem.Value, 0);
     SetText(cell.NameText, gem.GemName,
-            Legible(GemNameColorByLevel[std::clamp<int>(gem.Level, 1, GemNameColorByLevel.size()) - 1]));
+            GemNameColorByLevel[std::clamp<int>(gem.Level, 1, GemNameColorByLevel.size()) - 1]);
     SetText(cell.DescText, fmt::format("{} +{}", gem.GemType, bonus), Palette::Teal);
 }
 

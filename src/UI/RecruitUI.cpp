@@ -7,7 +7,6 @@
 #include "Engine/Format.h"
 #include "Engine/Ui/CellGrid.h"
 #include "UI/FloatTip.h"
-#include "UI/Legible.h"
 #include "UI/Palette.h"
 #include "UI/UiBuild.h"
 
@@ -104,8 +103,7 @@ void RecruitUI::ShowOne(const CompanionTemplate& drawn, DrawResult result) {
     DrawPlaque(area, drawn.GetRarityColor());
     UiBuild::Label(area, "T", Anchors(0.05f, 0.45f, 0.95f, 0.92f),
                    fmt::format("[{}] {}  {}x", drawn.GetRarityName(), drawn.Name, Fixed(drawn.Aptitude, 1)), 32,
-                   Legible(drawn.GetRarityColor()))
-        .SetBold(true);
+                   drawn.GetRarityColor());
     UiBuild::Label(area, "T", Anchors(0.05f, 0.08f, 0.95f, 0.42f),
                    result.IsNew ? "★ 新伙伴！" : fmt::format("重复 → +{}积分", result.Points), 24,
                    OutcomeColor(result));
@@ -127,7 +125,7 @@ void RecruitUI::ShowTen(const std::vector<const CompanionTemplate*>& list) {
         SceneObject& cell = _panel->ResultArea->Instantiate(*cellTemplate);
         cell.SetRect(ResultCellRect(index));
         const auto& refs = BindRefs(cell, UiPrefabHierarchyBind::TryCompleteRecruitDrawResultCellRefs);
-        SetText(refs.NameText, list[index]->Name, Legible(list[index]->GetRarityColor()));
+        SetText(refs.NameText, list[index]->Name, list[index]->GetRarityColor());
         SetText(refs.SubText, result.IsNew ? "★新" : fmt::format("+{}积分", result.Points), OutcomeColor(result));
         TintRim(cell, list[index]->GetRarityColor());
     }
@@ -156,7 +154,7 @@ void RecruitUI::FillExchangeCell(SceneObject& cell, const CompanionTemplate& off
     const Color color = isOwned ? Palette::Owned : offer.GetRarityColor();
     SetTint(refs.Bg, isOwned ? OwnedGround : Palette::OfferGround);
     TintRim(cell, color);
-    SetText(refs.NameText, offer.Name, isOwned ? color : Legible(color));
+    SetText(refs.NameText, offer.Name, color);
     SetText(refs.AptText, Fixed(offer.Aptitude, 1) + 'x');
     SetText(refs.OwnedLabel, "已拥有");
     SetShown(refs.OwnedLabel, isOwned);

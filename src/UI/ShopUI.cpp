@@ -4,7 +4,6 @@
 #include "Save/SaveManager.h"
 #include "UI/FloatTip.h"
 #include "UI/ItemIcon.h"
-#include "UI/Legible.h"
 #include "UI/Palette.h"
 #include "UI/QuantityStepper.h"
 #include "UI/TabStrip.h"
@@ -96,7 +95,7 @@ void ShopUI::RefreshContent() {
 void ShopUI::FillCell(SceneObject& object, const Goods& goods) {
     MarketItemCellRefs& cell = BindRefs(object, UiPrefabHierarchyBind::TryCompleteMarketItemCellRefs);
     ShowItemIcon(object.Find<Image>("Icon"), goods.Item);
-    SetText(cell.NameText, goods.Item.Name, Legible(goods.Item.GetQualityColor()));
+    SetText(cell.NameText, goods.Item.Name, goods.Item.GetQualityColor());
     SetText(cell.DescText, goods.Item.Description);
     SetShown(cell.StatusText, false);
     SetShown(cell.CellDetailButton, false);

@@ -12,6 +12,5 @@ inline constexpr int StackedModal = 31850;
 inline constexpr int RefineConfirm = 31860;
 inline constexpr int Victory = 32000;
 inline constexpr int CreateCharacter = 32000;
-inline constexpr int Message = 32500;
 
 } // namespace Qavo::SortingOrders

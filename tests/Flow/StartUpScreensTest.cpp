@@ -1,5 +1,6 @@
 #include "Combat/CombatManager.h"
 #include "Enemy/StageCalculator.h"
+#include "Engine/Scene.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Strings.h"
 #include "Engine/Ui/Input.h"
@@ -8,6 +9,7 @@
 #include "Save/SaveBridge.h"
 #include "Save/SaveJson.h"
 #include "Save/SaveManager.h"
+#include "Support/FloatingText.h"
 #include "Support/GameTest.h"
 #include "UI/OfflineRewardPopupUI.h"
 
@@ -91,6 +93,7 @@ TEST_F(StartUpScreensTest, OnlyAWholeTapAfterTheUnlockConfirms) {
 
     Tap("CreateCharPanel/Confirm");
     EXPECT_TRUE(Shows(NameTip));
+    EXPECT_TRUE(IsBareTextOn(*Scene::Current().FindObject("Canvas"), "CreateCharFloatTip")) << "over the panel";
 }
 
 TEST_F(StartUpScreensTest, ABlankNameIsRefusedAndANameIsKeptAsTyped) {

@@ -16,6 +16,23 @@ namespace Qavo {
 namespace {
 
 constexpr float SmallestReadableSize = 20;
+
+/// A label that the game's own rules draw smaller than that, at exactly this size.
+struct SmallByRule {
+    std::string_view Name;
+    std::string_view Text;
+    float FontSize;
+};
+
+/// The mark of an exchange cell for a companion that the player already has.
+constexpr SmallByRule SmallByRules[]{{.Name = "Owned", .Text = "已拥有", .FontSize = 18}};
+
+float LeastSizeOf(const Text& label) {
+    for (const SmallByRule& rule : SmallByRules)
+        if (label.Owner().Name() == rule.Name && label.ShownText() == rule.Text)
+            return rule.FontSize;
+    return SmallestReadableSize;
+}
 /// A panel's flat ground is all but opaque; a backdrop lets the game show through.
 constexpr float MostOpaqueShade = 0.9f;
 /// Less than this is rounding.
@@ -36,8 +53,9 @@ std::string FindFault(const Text& label, const PlacedWidget& widget) {
         return "no font has " + missing;
     if (!label.FitsItsRectangle() && !MayOutgrowItsBox(label))
         return "leaves its box";
+    const float leastSize = LeastSizeOf(label);
     for (const TextLayout::Glyph& glyph : label.Layout().Glyphs)
-        if (glyph.Style.FontSize < SmallestReadableSize)
+        if (glyph.Style.FontSize < leastSize)
             return fmt::format("is drawn at size {:.0f} of {:.0f}", glyph.Style.FontSize, label.FontSize());
     return "";
 }

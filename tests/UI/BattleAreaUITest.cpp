@@ -11,6 +11,7 @@
 #include "Equipment/EquipmentData.h"
 #include "Realm/RealmManager.h"
 #include "Support/Fights.h"
+#include "Support/FloatingText.h"
 #include "Support/MainScreenTest.h"
 #include "Support/Party.h"
 #include "Support/ScreenFaults.h"
@@ -260,6 +261,7 @@ TEST_F(BattleAreaUITest, AfterAWonFightTheFallenLeaveAndTheNextIsCountedDown) {
 TEST_F(BattleAreaUITest, AChallengeWaitsForTheFightAndItsVictoryLeadsToTheNextStage) {
     Tap("ChallengeBtn");
     EXPECT_EQ(TextOf("FloatText"), "本场结束后再挑战首领");
+    EXPECT_TRUE(IsBareTextOn(*Find("BattleArea"), "FloatText"));
     WinTheFight();
     EXPECT_THAT(TextOf("StageProgressText"), StartsWith("即将挑战首领 1."));
     Wait(1.3);

@@ -1,6 +1,7 @@
 #include "Cave/CaveManager.h"
 #include "Engine/Format.h"
 #include "Engine/Ui/Text.h"
+#include "Support/FloatingText.h"
 #include "Support/MainScreenTest.h"
 
 namespace Qavo {
@@ -18,6 +19,7 @@ TEST_F(CaveUITest, ASpiritRootIsRefusedUntilTheReserveHasFilled) {
     Tap("BtnRoot_3");
     EXPECT_THAT(TextsUnder("CaveFloatTip"), ElementsAre("灵气不足，灵根升阶失败！"));
     EXPECT_EQ(Find("CaveFloatTip/Text")->Get<Text>()->GetColor(), (Color{0.88f, 0.38f, 0.38f}));
+    EXPECT_TRUE(IsBareTextOn(*Find("CavePanel"), "CaveFloatTip"));
 
     Wait(120, 0.25);
     const CaveManager& cave = CaveManager::Get();

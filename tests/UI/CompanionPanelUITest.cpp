@@ -9,8 +9,11 @@
 #include "Inventory/ItemDatabase.h"
 #include "Realm/RealmManager.h"
 #include "Support/CharacterPanelTest.h"
+#include "Support/FloatingText.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace Qavo {
 namespace {
@@ -69,6 +72,11 @@ TEST_F(CompanionPanelUITest, BreakthroughUpdatesTheCardAndTheOpenAllocationPanel
     Tap("BreakthroughBtn");
     const std::string realm = RealmManager::Get().GetRealmName(1, 0);
     EXPECT_EQ(TextOf("BreakthroughPopup"), "突破成功！" + realm);
+    EXPECT_TRUE(IsBareTextOn(*Find("CompanionPanel"), "BreakthroughPopup"));
+    EXPECT_EQ(Find("BreakthroughPopup")->Rect(), Anchors(0.1f, 0.4f, 0.9f, 0.5f));
+    const Text& result = *Find("BreakthroughPopup")->GetInChildren<Text>();
+    EXPECT_EQ(result.FontSize(), 35);
+    EXPECT_FALSE(result.IsBold());
     EXPECT_EQ(TextOf("CharSlot_0"), "<b>青云\n" + realm);
     EXPECT_GT(AttributeSystem::Get().AvailablePoints(), 0);
     EXPECT_EQ(TextOf("AvailablePoints"), fmt::format("可用点数: {}", AttributeSystem::Get().AvailablePoints()));
@@ -84,6 +92,24 @@ TEST_F(CompanionPanelUITest, FailureIsShownAndRaisesTheNextChance) {
     ASSERT_EQ(TextOf("BreakthroughPopup"), "突破失败！修为损失...");
     EXPECT_EQ(TextOf("SuccessRateText"),
               fmt::format("成功率:{:.1f}%", (RealmManager::Get().GetSuccessRate() + 0.05f) * 100));
+}
+
+TEST_F(CompanionPanelUITest, CardsNameEachCompanionInItsRarityColour) {
+    const struct {
+        CompanionRarity Rarity;
+        Color Name;
+    } rarities[]{
+        {CompanionRarity::Red, {0.85f, 0.2f, 0.2f}}, {CompanionRarity::Purple, {0.6f, 0.3f, 0.8f}},
+        {CompanionRarity::Blue, {0.3f, 0.6f, 0.9f}}, {CompanionRarity::Gold, {0.83f, 0.66f, 0.29f}},
+        {CompanionRarity::Rainbow, {1, 0.4f, 0.7f}},
+    };
+    for (int place = 1; const auto& [rarity, color] : rarities) {
+        const auto found = std::ranges::find(CompanionPool::All(), rarity, &CompanionTemplate::Rarity);
+        ASSERT_TRUE(CompanionManager::Get().ToggleFormation(Own(found->Name)));
+        const Text& label = *Find(fmt::format("CharSlot_{}", place++))->GetInChildren<Text>();
+        EXPECT_EQ(label.ShownText(), found->Name + "\n" + RealmManager::Get().GetCurrentRealmName());
+        EXPECT_EQ(label.GetColor(), color) << found->Name;
+    }
 }
 
 TEST_F(CompanionPanelUITest, CompanionBreaksThroughOnThePlayersCultivationButNotPastThePlayer) {

@@ -66,6 +66,19 @@ TEST_F(InventoryUITest, TabsFilterAndTheLastTabAndSelectionComeBack) {
     EXPECT_TRUE(Find("xiangqing"));
 }
 
+TEST_F(InventoryUITest, NamesEachPieceInItsQualityColourAsItIs) {
+    const std::pair<EquipmentQuality, Color> qualities[]{
+        {Legendary, {0.9f, 0.2f, 0.2f}}, {Immortal, {0.7f, 0.3f, 0.9f}}, {Treasure, {0.3f, 0.5f, 0.9f}}};
+    for (int index = 0; const auto& [quality, color] : qualities)
+        Put(index++, MakePiece(Weapon, quality));
+    Tap("InventoryBtn");
+    for (int index = 0; const auto& [quality, color] : qualities) {
+        Tap(Cell(index));
+        EXPECT_EQ(Find(Cell(index++) + "/Name")->Get<Text>()->GetColor(), color);
+        EXPECT_TRUE(Find("DescBg/Desc")->Get<Text>()->GetText().starts_with("<color=#" + color.ToHex() + ">"));
+    }
+}
+
 TEST_F(InventoryUITest, SellsTheTypedNumberWithinTheStack) {
     const std::pair<const char*, int> typedAndSold[]{{"", 5}, {"3", 3}, {"0", 1}, {"-3", 1}, {"-", 1}, {"77", 5}};
     for (const auto& [typed, sold] : typedAndSold) {

@@ -1,5 +1,10 @@
 #include "Core/EconomyManager.h"
+#include "Engine/Strings.h"
+#include "Engine/Ui/Text.h"
 #include "Support/CharacterPanelTest.h"
+#include "Support/FloatingText.h"
+
+#include <algorithm>
 
 namespace Qavo {
 namespace {
@@ -16,9 +21,16 @@ protected:
 
 TEST_F(RecruitUITest, AResultStaysForFourSecondsAfterTheLatestDraw) {
     OpenWith(39);
+    for (const Reachable& control : Controls())
+        EXPECT_FALSE(control.Path.starts_with("Canvas/FunctionBar/")) << "the panel covers " << control.Path;
     Tap("Draw1");
     EXPECT_TRUE(Shows("★ 新伙伴！"));
-    EXPECT_TRUE(Shows("] " + CompanionManager::Get().AllCompanions().at(0)->Name));
+    const std::string line = "] " + CompanionManager::Get().AllCompanions().at(0)->Name;
+    const std::vector<Label> labels = Labels();
+    const auto shown = std::ranges::find_if(labels, [&](const Label& label) { return Contains(label.Shown, line); });
+    ASSERT_NE(shown, labels.end());
+    EXPECT_EQ(shown->Source->FontSize(), 32);
+    EXPECT_FALSE(shown->Source->IsBold());
     Wait(3);
     Tap("Draw1");
     Wait(3.5);
@@ -68,11 +80,13 @@ TEST_F(RecruitUITest, PointsBuyTheLastCompanionOfTheList) {
     Wait(2);
     Tap("RecruitExchangeCell_63/Exchange");
     EXPECT_EQ(Tip(), "兑换失败，积分不足！");
+    EXPECT_TRUE(IsBareTextOn(*Find("CompanionPanel"), "FloatTip")) << "over the recruit panel";
 
     RecruitSystem::Get().SetRecruitPoints(wanted.GetExchangeCost());
     Tap("RecruitExchangeCell_63/Exchange");
     EXPECT_TRUE(CompanionManager::Get().Owns(wanted.Name));
     EXPECT_EQ(TextOf("RecruitExchangeCell_63/Owned"), "已拥有");
+    EXPECT_EQ(Find("RecruitExchangeCell_63/Owned")->Get<Text>()->FontSize(), 18);
     EXPECT_EQ(TextOf("Inner/Info"), "仙缘: 0    积分: 0");
 }
 

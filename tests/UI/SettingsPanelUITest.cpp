@@ -3,6 +3,7 @@
 #include "Flow/GlobalBgmManager.h"
 #include "Save/SaveManager.h"
 #include "Save/SaveTransferCode.h"
+#include "Support/FloatingText.h"
 #include "Support/SettingsTest.h"
 
 #include <gmock/gmock.h>
@@ -75,6 +76,7 @@ TEST_F(SettingsPanelUITest, AGiftCodeIsSavedAtOnceAndWorksOnce) {
     };
     redeem();
     EXPECT_EQ(Toast(), "兑换成功！灵币 +20万，仙缘 +1200");
+    EXPECT_TRUE(IsBareTextOn(*Find("SettingsPanel"), "RedeemToast"));
     EXPECT_FALSE(Shows("9385"));
     EXPECT_THAT(SaveManager::Get().Load()->RedeemedCodes, ElementsAre("9385"));
     Wait(2.6);
@@ -103,31 +105,31 @@ TEST_F(SettingsPanelUITest, ExportReportsSuccessOnlyWhenTheCodeIsOnTheClipboard)
                            std::to_string(code.size()) + "B），请尽快粘贴保存");
     EXPECT_EQ(SaveTransferCode::TryImport(code).Value.value().Data.XianYuan, 77);
     EXPECT_TRUE(Shows("导出失败：无法写入剪贴板")) << "each toast lives out its own time";
-    const auto toastBands = [this] {
-        std::vector<Box> bands;
+    const auto toastBoxes = [this] {
+        std::vector<Box> boxes;
         const SceneObject& panel = *Find("SettingsPanel");
         for (int i = 0; i < panel.ChildCount(); ++i)
             if (const SceneObject& toast = panel.Child(i); toast.Name() == "RedeemToast" && !toast.IsDestroyed())
-                bands.push_back(toast.Find("Band")->WorldPlacement().Bounds());
-        return bands;
+                boxes.push_back(toast.WorldPlacement().Bounds());
+        return boxes;
     };
     for (const int frames : {0, 60}) {
         RunFrames(frames);
-        const std::vector<Box> bands = toastBands();
-        ASSERT_EQ(bands.size(), 2u);
-        EXPECT_TRUE(bands[0].Overlaps(bands[1])) << "two toasts close together lie on top of one another";
+        const std::vector<Box> boxes = toastBoxes();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_TRUE(boxes[0].Overlaps(boxes[1])) << "two toasts close together lie on top of one another";
     }
     // A pile of toasts moves no earlier one: each floats from its own start for its whole time.
     RunFrames(150);
     for (int taps = 0; taps < 20; ++taps)
         Tap("ExportSaveCodeButton");
     Clipboard.Content.clear();
-    const std::vector<Box> pile = toastBands();
+    const std::vector<Box> pile = toastBoxes();
     ASSERT_EQ(pile.size(), 20u) << "none gives way before its time";
     EXPECT_GE(pile.front().Min.Y, pile.back().Min.Y);
     EXPECT_TRUE(pile.front().Overlaps(pile.back()));
     RunFrames(160);
-    EXPECT_THAT(toastBands(), IsEmpty()) << "and each goes when its time is up";
+    EXPECT_THAT(toastBoxes(), IsEmpty()) << "and each goes when its time is up";
 
     SaveManager::Get().DeleteSave();
     Tap("ExportSaveCodeButton");

@@ -3,6 +3,7 @@
 #include "Save/SaveManager.h"
 #include "Skill/SkillDatabase.h"
 #include "Skill/SkillManager.h"
+#include "Support/FloatingText.h"
 #include "Support/TradeTest.h"
 #include "UI/MarketUI.h"
 
@@ -78,6 +79,7 @@ TEST_F(ShopUITest, ShortOfCoinsNothingIsBought) {
     EconomyManager::Get().SetLingBi(599);
     TapEach({"MarketBtn", FirstBuy, "Box/Buy"});
     EXPECT_EQ(Tip(), "灵币不足！");
+    EXPECT_TRUE(IsBareTextOn(*Find("MarketPanel"), "Tip")) << "over the buy popup, which stays open";
     TapEach({"Box/Cancel", "MarketPanel/Tab_2", FirstBuy});
     EXPECT_EQ(Coins(), 599);
     EXPECT_EQ(Ring().UsedSlots(), 0);
