@@ -25,24 +25,26 @@ void NotBelowZero(std::vector<SaveStringInt>& points) {
         NotBelowZero(entry.Value);
 }
 
-/// Keeps, of the entries that `placeOf` gives a place, the last one in each place, where it stands. The restore takes
-/// them in order, and a later entry for a place replaces an earlier one, so nothing that it would keep goes.
+/// Keeps one entry of each place that `placeOf` gives: the last, standing where the first stood. The restore takes
+/// the entries in order and a later one for a place replaces an earlier one there, so it ends with the same entries in
+/// the same order (the spirit roots are kept in the order in which their elements first came).
 template <class Entry, class PlaceOf>
 void KeepLastInEachPlace(std::vector<Entry>& entries, const PlaceOf& placeOf) {
-    std::vector<bool> taken;
+    std::vector<std::optional<std::size_t>> keptAt;
     std::vector<Entry> kept;
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        const std::optional<std::size_t> place = placeOf(*entry);
+    for (Entry& entry : entries) {
+        const std::optional<std::size_t> place = placeOf(entry);
         if (!place)
             continue;
-        if (*place >= taken.size())
-            taken.resize(*place + 1);
-        if (!taken[*place]) {
-            taken[*place] = true;
-            kept.push_back(std::move(*entry));
+        if (*place >= keptAt.size())
+            keptAt.resize(*place + 1);
+        if (keptAt[*place])
+            kept[*keptAt[*place]] = std::move(entry);
+        else {
+            keptAt[*place] = kept.size();
+            kept.push_back(std::move(entry));
         }
     }
-    std::ranges::reverse(kept);
     entries = std::move(kept);
 }
 
@@ -63,6 +65,19 @@ void GiveWisdomBack(SaveCompanion& companion) {
             companion.AvailablePoints = SaturatingAdd(companion.AvailablePoints, entry.Value);
     std::erase_if(companion.AllocatedPoints,
                   [](const SaveStringInt& entry) { return entry.Key == NameOf(AttributeType::Wisdom); });
+}
+
+/// Whether the restore puts anything in the ring for the slot: not for an item that the game does not know, a piece
+/// that it cannot rebuild or a stack of less than one.
+bool RestoresRingSlot(const SaveItemSlot& slot) {
+    const bool hasPiece = SavedItems::HoldsPiece(slot.EquipInstance);
+    const EquipmentQuality quality = EquipmentDatabase::QualityFromSaveInt(hasPiece ? slot.EquipInstance->Quality : 0);
+    const std::optional<ItemData> item = SavedItems::FindItemById(slot.ItemId, quality);
+    if (!item)
+        return false;
+    if (item->Type == ItemType::Equipment && hasPiece)
+        return EquipmentDatabase::FindById(slot.EquipInstance->DataId, quality).has_value();
+    return slot.Count >= 1;
 }
 
 /// Counts the lists that it cuts.
@@ -118,12 +133,19 @@ public:
     void Skills(SaveData& data) {
         std::erase_if(data.LearnedSkillIds, [](const std::string& id) { return !SkillDatabase::FindById(id); });
         EraseRepeats(data.LearnedSkillIds);
-        // The restore places the player's skills and no one else's, in the slots that there are.
+        // The restore places the player's skills and no one else's, in the slots that there are, and passes over an
+        // id that is empty or that no skill has; a record of nothing else places nothing.
         std::erase_if(data.SkillSlots, [](const SaveSkillSlot& slots) { return slots.CharIndex != 0; });
         for (SaveSkillSlot& slots : data.SkillSlots) {
             Cut(slots.ActiveIds, static_cast<std::size_t>(SkillManager::ActiveSlotCount), "ActiveIds");
             Cut(slots.PassiveIds, static_cast<std::size_t>(SkillManager::PassiveSlotCount), "PassiveIds");
         }
+        std::erase_if(data.SkillSlots, [](const SaveSkillSlot& slots) {
+            const auto placesNothing = [](const std::vector<std::string>& ids) {
+                return std::ranges::none_of(ids, [](const std::string& id) { return SkillDatabase::FindById(id); });
+            };
+            return placesNothing(slots.ActiveIds) && placesNothing(slots.PassiveIds);
+        });
         Cut(data.SkillSlots, SaveLimits::MaxSkillRecords, "SkillSlots");
     }
 
@@ -152,10 +174,14 @@ void BringNumbersIntoRange(SaveData& data) {
 
 std::vector<std::string_view> BoundLists(SaveData& data) {
     ListBound bound;
-    // The restore drops the slots past the ring's size, which is at most this.
+    // The restore drops the slots past the ring's size, which is at most this, and leaves empty those whose item it
+    // does not know, before the texts are cut, so that no cut makes a known item of an unknown one.
     bound.Cut(data.InventorySlots, SaveLimits::MaxRingSlots, "InventorySlots");
     for (SaveItemSlot& slot : data.InventorySlots)
-        bound.Piece(slot.EquipInstance);
+        if (!RestoresRingSlot(slot))
+            slot = {};
+        else
+            bound.Piece(slot.EquipInstance);
     bound.Cut(data.Companions, SaveLimits::MaxCompanions, "Companions");
     for (SaveCompanion& companion : data.Companions)
         bound.Companion(companion);
@@ -188,9 +214,21 @@ public:
             Clip(code, SaveLimits::MaxGiftCodeBytes, BytesOf);
     }
     void ItemId(std::string& id) {
-        Clip(id,
-             id.starts_with(EquipmentDatabase::IdPrefix) ? EquipmentDatabase::MaxIdBytes : SaveLimits::MaxTableIdBytes,
-             BytesOf);
+        if (!id.starts_with(EquipmentDatabase::IdPrefix)) {
+            Clip(id, SaveLimits::MaxTableIdBytes, BytesOf);
+            return;
+        }
+        // The id of a piece tells its realm and slot, and the restore reads them from ids of any length and spelling.
+        // One that the cut would make another piece's, or no piece's, becomes the plain id of its own.
+        std::string whole = id;
+        if (!Clip(id, EquipmentDatabase::MaxIdBytes, BytesOf))
+            return;
+        const std::optional<EquipmentData> piece = EquipmentDatabase::FindById(whole, EquipmentQuality::Common);
+        const std::optional<EquipmentData> cut = EquipmentDatabase::FindById(id, EquipmentQuality::Common);
+        if (piece && (!cut || cut->RequiredRealmIndex != piece->RequiredRealmIndex || cut->Slot != piece->Slot))
+            id = EquipmentDatabase::GetRealmSet(piece->RequiredRealmIndex, EquipmentQuality::Common)
+                     .at(IndexOf(piece->Slot))
+                     .Id;
     }
     void Piece(std::optional<SaveEquipment>& piece) {
         if (!piece)
@@ -214,8 +252,9 @@ public:
 private:
     static std::size_t BytesOf(char32_t, std::size_t bytes) { return bytes; }
 
+    /// Whether the text changed.
     template <class Measure>
-    void Clip(std::string& text, std::size_t bound, const Measure& measure) {
+    bool Clip(std::string& text, std::size_t bound, const Measure& measure) {
         const bool mended = !IsUtf8(text);
         if (mended)
             text = MendUtf8(text);
@@ -239,8 +278,10 @@ private:
             ++_cut;
         else if (mended || clipped != text)
             ++_cleaned;
-        if (clipped != text)
-            text = std::move(clipped);
+        if (clipped == text)
+            return mended;
+        text = std::move(clipped);
+        return true;
     }
 
     std::size_t _cut = 0;

@@ -22,9 +22,9 @@ struct Report {
 };
 
 /// No negative balance, point or count and no enhance level past a piece's; then each list as the restore reads it
-/// (each learned skill once, the elements, skills, attributes and affixes that the game knows, the last entry for each
-/// place) and up to its bound; then every text that the game keeps no longer than it writes it, at a character
-/// boundary, without the control characters that none of them has.
+/// (each learned skill once, the items, elements, skills, attributes and affixes that the game knows, the last entry
+/// for each place) and up to its bound; then every text that the game keeps no longer than it writes it, at a character
+/// boundary, without the control characters that none of them has, and the id of a piece still naming that piece.
 [[nodiscard]] Report TakeIn(SaveData& data);
 
 } // namespace Qavo::SaveIntake

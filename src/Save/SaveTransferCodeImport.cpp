@@ -10,6 +10,7 @@
 #include "Save/SaveSchemaMigration.h"
 #include "Save/SaveTransferCode.h"
 #include "Skill/SkillDatabase.h"
+#include "Skill/SkillManager.h"
 
 #include <fmt/core.h>
 
@@ -202,6 +203,8 @@ void TakeIn(SaveData& data, DropList& dropped) {
         {"Companions", "伙伴超过 {} 位，多出的已丢弃", SaveLimits::MaxCompanions},
         {"BreakthroughHistory", "突破记录超过 {} 条，多出的已丢弃", SaveLimits::MaxBreakthroughs},
         {"Affixes", "装备词条超过 {} 条，多出的已丢弃", SaveLimits::MaxAffixes},
+        {"ActiveIds", "主动技能槽超过 {} 个，多出的已丢弃", static_cast<std::size_t>(SkillManager::ActiveSlotCount)},
+        {"PassiveIds", "被动技能槽超过 {} 个，多出的已丢弃", static_cast<std::size_t>(SkillManager::PassiveSlotCount)},
         {"SkillSlots", "技能槽记录超过 {} 条，多出的已丢弃", SaveLimits::MaxSkillRecords},
         {"PlayerSpiritRootElements", "灵根超过 {} 个，多出的已丢弃", SaveLimits::MaxSpiritRootElements},
         {"RedeemedCodes", "兑换码记录超过 {} 条，多出的已丢弃", SaveLimits::MaxRedeemedCodes},

@@ -152,7 +152,10 @@ TEST_F(SaveRestoreTest, TheRulesOfTheRestoreRunBeforeTheBoundsOfTheLists) {
     std::vector<SaveStringInt> points(100, {"Luck", 5});
     points.push_back({"Strength", 3});
     std::vector<std::string> learned(600, "gone");
-    learned.emplace_back("n05");
+    learned.insert(learned.end(), {"n05", "n01"});
+    // Records of the player's slots that place nothing, then one that does.
+    std::vector<SaveSkillSlot> skills(SaveLimits::MaxSkillRecords, {0, {"gone", ""}, {""}});
+    skills.push_back({0, {"", "n01"}});
     std::vector<std::string> codes(300, "FIRST");
     codes.emplace_back("SECOND");
     SaveEquipment sword = Sword;
@@ -165,10 +168,20 @@ TEST_F(SaveRestoreTest, TheRulesOfTheRestoreRunBeforeTheBoundsOfTheLists) {
     worn.push_back({"Weapon", SaveEquipment{.DataId = "equip_r1_s4_abcdef"}});
     SaveEquipment forged = Sword;
     forged.EnhanceLevel = 1000;
-    LaunchFrom({.AllocatedPoints = std::move(points),
-                .InventorySlots = {{Sword.DataId, 1, forged}},
+    // Ids that the restore reads as a weapon of the first realm, which cutting them to length or taking out a control
+    // character would make no piece's, and an unknown id that taking out its control character would make known.
+    const std::string zeros = "equip_r000000000001_s3";
+    const std::string tab = "equip_r1_\t3";
+    LaunchFrom({.MajorIndex = 1,
+                .AllocatedPoints = std::move(points),
+                .InventorySlots = {{Sword.DataId, 1, forged},
+                                   {zeros, 1, SaveEquipment{.DataId = zeros, .Quality = 2}},
+                                   {tab, 1, SaveEquipment{.DataId = tab, .Quality = 2}},
+                                   {"mat_001\x01", 5}},
                 .LearnedSkillIds = std::move(learned),
+                .SkillSlots = std::move(skills),
                 .PlayerEquipment = std::move(worn),
+                .SpiritRootTiers = {{"Fire", 1, 1}, {"Water", 2, 1}, {"Fire", 3, 1}},
                 .RedeemedCodes = std::move(codes)});
 
     const SaveData data = Running();
@@ -181,6 +194,16 @@ TEST_F(SaveRestoreTest, TheRulesOfTheRestoreRunBeforeTheBoundsOfTheLists) {
     EXPECT_EQ(data.PlayerEquipment[0].Equip->Affixes.size(), SaveLimits::MaxAffixes);
     EXPECT_EQ(data.InventorySlots.at(0).EquipInstance->EnhanceLevel,
               EquipmentDatabase::FindById(Sword.DataId, EquipmentQuality::Treasure)->MaxEnhanceLevel);
+    for (const int slot : {1, 2}) {
+        EXPECT_EQ(data.InventorySlots.at(slot).ItemId, "equip_r1_s3") << slot;
+        EXPECT_THAT(data.InventorySlots.at(slot).EquipInstance,
+                    testing::Optional(testing::Field(&SaveEquipment::DataId, "equip_r1_s3")));
+    }
+    EXPECT_EQ(data.InventorySlots.at(3), SaveItemSlot{});
+    EXPECT_THAT(data.SkillSlots.at(0).ActiveIds, ElementsAre("", "n01", ""));
+    EXPECT_THAT(std::span(data.SpiritRootTiers).first(2),
+                ElementsAre(SaveSpiritRootTier{"Fire", 3, 1}, SaveSpiritRootTier{"Water", 2, 1}))
+        << "each element where it first came, as the restore keeps them";
 }
 
 TEST_F(SaveRestoreTest, TheRingsCapacityFollowsTheSaveWithinItsLimits) {

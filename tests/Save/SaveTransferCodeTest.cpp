@@ -1,6 +1,7 @@
 #include "Engine/Scene.h"
 #include "Engine/Strings.h"
 #include "SDK/TapTapLoginManager.h"
+#include "Save/SaveIntake.h"
 #include "Support/ScriptedSdk.h"
 #include "Support/TransferCodes.h"
 #include "Support/WorldTest.h"
@@ -262,6 +263,7 @@ TEST_F(SaveTransferCodeTest, DropsWhatThisBuildDoesNotKnowAndSaysSo) {
 TEST_F(SaveTransferCodeTest, KeepsOfWhatNoGameMakesOnlyWhatTheRestoreReadsAndSaysWhatWasCut) {
     const auto [data, dropped] = TryImport(CodeOfJson(R"({
         "Name": "\u0001一二三四五六七八九", "BH": [{"A": -1, "B": 99}], "Learned": ["n05", "n05"], "Red": ["\u0002GIFT"],
+        "Skills": [{"Ci": 0, "A": ["n05", "", "", "n01"], "Ps": ["", "", "", "", ""]}],
         "AL": [{"K": "Root", "V": 1}, {"K": "MaxHP", "V": 9}, {"K": "Luck", "V": 5}, {"K": "Root", "V": 2}],
         "PEq": [{"S": "Tail", "E": {"Id": "equip_r1_s0"}},
                 {"S": "Weapon", "E": {"Id": "equip_r1_s3_abcdefgh", "EL": 99, "MA": [1, 2, 3]}}],
@@ -272,12 +274,14 @@ TEST_F(SaveTransferCodeTest, KeepsOfWhatNoGameMakesOnlyWhatTheRestoreReadsAndSay
                                      .Value.value();
 
     EXPECT_THAT(dropped, ElementsAre("主角装备「equip_r1_s0」的部位「Tail」不存在，已丢弃",
-                                     "伙伴「阿红」不在阵中，身上的 1 件装备已丢弃", "2 处名称或编号过长，已截短",
+                                     "伙伴「阿红」不在阵中，身上的 1 件装备已丢弃", "主动技能槽超过 3 个，多出的已丢弃",
+                                     "被动技能槽超过 4 个，多出的已丢弃", "2 处名称或编号过长，已截短",
                                      "1 处名称或编号含有控制字符，已去除"));
     EXPECT_EQ(data.PlayerName, "一二三四五六七八");
     EXPECT_THAT(data.BreakthroughHistory, ElementsAre(SaveIntPair{0, 9}));
     EXPECT_THAT(data.AllocatedPoints, ElementsAre(SaveStringInt{"Root", 2}));
     EXPECT_THAT(data.LearnedSkillIds, ElementsAre("n05"));
+    EXPECT_THAT(data.SkillSlots, ElementsAre(SaveSkillSlot{0, {"n05", "", ""}, {"", "", "", ""}}));
     EXPECT_THAT(data.RedeemedCodes, ElementsAre("GIFT"));
     EXPECT_THAT(
         data.PlayerEquipment,
@@ -289,6 +293,10 @@ TEST_F(SaveTransferCodeTest, KeepsOfWhatNoGameMakesOnlyWhatTheRestoreReadsAndSay
                                                            .AllocatedPoints = {{"Agility", 3}},
                                                            .Equipment = {boots}},
                                              SaveCompanion{.Name = "阿红"}));
+    // The next start takes the written record in once more, and must find nothing left to change or to pay again.
+    SaveData again = data;
+    EXPECT_TRUE(SaveIntake::TakeIn(again).CutLists.empty());
+    EXPECT_TRUE(again == data);
 }
 
 } // namespace

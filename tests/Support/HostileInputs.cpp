@@ -258,6 +258,13 @@ const HostileInput Inputs[] = {
          return SaveOf(R"("RedeemedCodes":)" +
                        ListOf(5'001, [](std::size_t i) { return i < 5'000 ? R"("FIRST")" : R"("SECOND")"; }));
      }},
+    {"90,000 records of the player's skill slots that place nothing, and then one that does",
+     HostileInput::Form::SaveFile,
+     [] {
+         constexpr auto Nothing = R"({"ActiveIds":["gone","gone","gone"],"PassiveIds":["gone","gone","gone","gone"]})";
+         return SaveOf(R"("MajorIndex":1,"LearnedSkillIds":["n01"],"SkillSlots":)" +
+                       ListOf(90'001, [](std::size_t i) { return i < 90'000 ? Nothing : R"({"ActiveIds":["n01"]})"; }));
+     }},
     {"a piece of 200,000 affixes", HostileInput::Form::SaveFile,
      [] {
          return SaveOf(R"("PlayerEquipment":[{"SlotName":"Weapon","Equip":{"DataId":"equip_r1_s3","Affixes":)" +
@@ -358,6 +365,17 @@ const HostileInput Inputs[] = {
     {"60,000 unknown skills", HostileInput::Form::TransferCode,
      [] { return CodeOf(R"("Learned":)" + ListOf(60'000, [](auto i) { return Numbered("gone", i); })); }, "",
      "已学技能「gone59999」在当前版本不存在，已丢弃"},
+    {"800,000 unknown learned skills, nearly as many as a code may hold, each with its line",
+     HostileInput::Form::TransferCode,
+     [] { return CodeOf(R"("Learned":)" + ListOf(800'000, [](std::size_t) { return R"("x")"; })); }, "",
+     "已学技能「x」在当前版本不存在，已丢弃"},
+    {"60,000 records of the player's skill slots that place nothing, and then one that does",
+     HostileInput::Form::TransferCode,
+     [] {
+         constexpr auto Nothing = R"({"A":["","",""],"Ps":["","","",""]})";
+         return CodeOf(R"("MI":1,"Learned":["n01"],"Skills":)" +
+                       ListOf(60'001, [](std::size_t i) { return i < 60'000 ? Nothing : R"({"A":["n01"]})"; }));
+     }},
     {"612 repeats of a learned skill and then another", HostileInput::Form::TransferCode,
      [] {
          return CodeOf(R"("Learned":)" + ListOf(613, [](std::size_t i) { return i < 612 ? R"("n01")" : R"("n02")"; }));
