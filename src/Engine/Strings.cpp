@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -55,7 +56,23 @@ std::string EncodeUtf8(std::u32string_view text) {
 }
 
 bool IsUtf8(std::string_view text) {
-    return utf8::is_valid(text.begin(), text.end());
+    // A save is mostly ASCII, which is looked at eight bytes at a time; the rest is checked a run at a time. A run
+    // ends at an ASCII byte, which no sequence of several bytes holds.
+    constexpr std::uint64_t HighBits = 0x8080'8080'8080'8080;
+    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+    const char* next = text.data();
+    const char* const end = next + text.size();
+    while (next != end) {
+        std::uint64_t eight = 0;
+        while (end - next >= 8 && (std::memcpy(&eight, next, 8), (eight & HighBits) == 0))
+            next += 8;
+        next = std::find_if_not(next, end, isAscii);
+        const char* const run = std::find_if(next, end, isAscii);
+        if (!utf8::is_valid(next, run))
+            return false;
+        next = run;
+    }
+    return true;
 }
 
 std::string MendUtf8(std::string_view text) {

@@ -157,10 +157,12 @@ rapidjson::Document Parse(std::string_view text, std::span<const std::string_vie
     rapidjson::Document document;
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return document;
+    // Once for the whole text, rather than for each string as the parser would.
+    if (!IsUtf8(text))
+        throw Error("The text is not UTF-8.");
 
     // The iterative parser needs no call stack, however deep the text is nested.
-    constexpr unsigned Flags =
-        rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag | rapidjson::kParseValidateEncodingFlag;
+    constexpr unsigned Flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag;
     rapidjson::ParseResult result;
     BoundedBuilder::Failure failure = BoundedBuilder::Failure::None;
     const auto generate = [&](Handler& handler) {

@@ -48,6 +48,23 @@ TEST(NumbersTest, RoundingGoesToEvenAndSaturates) {
 
 TEST(StringsTest, TextIsTrimmedMeasuredAndParsedByCharacter) {
     EXPECT_EQ(Trim("\u3000 青云 子\t"), "青云 子");
+    // Runs of ASCII are skipped eight bytes at a time, so a fault lies before, inside and after such runs.
+    const std::pair<std::string_view, bool> texts[] = {{"abcdefgh青云abcdefgh", true},
+                                                       {"abcdefgh\xFF", false},
+                                                       {"abcdefg\xE9\x9D", false},
+                                                       {"\xF0\x9F\x98\x80"
+                                                        "abcdefghijklmnop",
+                                                        true},
+                                                       {"abcdefghijklmnop\xC0\xAF", false},
+                                                       {"abcdefgh\xED\xA0\x80"
+                                                        "abcdefgh",
+                                                        false},
+                                                       {"青\x80"
+                                                        "abcdefgh",
+                                                        false},
+                                                       {"", true}};
+    for (const auto& [text, valid] : texts)
+        EXPECT_EQ(IsUtf8(text), valid) << text;
     // The same rule at the ends alone: a stray byte is not white space.
     const std::pair<std::string_view, std::string_view> ends[] = {{"\u3000 青云 子\t\u2029", "青云 子"},
                                                                   {"\xFF \u3000", "\xFF"},
