@@ -35,6 +35,21 @@ TEST_F(CaveUITest, ASpiritRootIsRefusedUntilTheReserveHasFilled) {
     EXPECT_FALSE(Find("CaveFloatTip"));
 }
 
+TEST_F(CaveUITest, ATipRisesClearOfTheUpgradeButtons) {
+    LaunchNewCharacter();
+    Tap("CaveBtn");
+    // Longer than any that the cave gives.
+    EventCenter::Publish(Events::FloatTip, std::string("洞府辅材·地髓不足，升级聚灵阵失败！"));
+    const Text& tip = *Find("CaveFloatTip/Text")->Get<Text>();
+    for (int step = 0; step < 6; ++step, Wait(0.25)) {
+        const Box place = tip.Owner().WorldPlacement().Bounds();
+        const Vec2 half{tip.PreferredWidth() / 2, tip.PreferredHeight() / 2};
+        const Box words{place.Center() - half, place.Center() + half};
+        for (const char* const button : {"BtnUpgradeCave", "BtnUpgradeArray"})
+            EXPECT_FALSE(words.Overlaps(Find(button)->WorldPlacement().Bounds())) << button << " at step " << step;
+    }
+}
+
 TEST_F(CaveUITest, AnIncompleteTemplateIsReportedAndNotShown) {
     Assets.Write("UI/Prefabs/CavePanel.xml",
                  R"(<Node name="CavePanel"><Text name="CaveStats"/><Text name="ArrayStats"/></Node>)");
