@@ -70,13 +70,11 @@ void GiveWisdomBack(SaveCompanion& companion) {
 /// Whether the restore puts anything in the ring for the slot: not for an item that the game does not know, a piece
 /// that it cannot rebuild or a stack of less than one.
 bool RestoresRingSlot(const SaveItemSlot& slot) {
-    const bool hasPiece = SavedItems::HoldsPiece(slot.EquipInstance);
-    const EquipmentQuality quality = EquipmentDatabase::QualityFromSaveInt(hasPiece ? slot.EquipInstance->Quality : 0);
-    const std::optional<ItemData> item = SavedItems::FindItemById(slot.ItemId, quality);
+    const std::optional<ItemData> item = SavedItems::ItemOf(slot);
     if (!item)
         return false;
-    if (item->Type == ItemType::Equipment && hasPiece)
-        return EquipmentDatabase::FindById(slot.EquipInstance->DataId, quality).has_value();
+    if (item->Type == ItemType::Equipment && SavedItems::HoldsPiece(slot.EquipInstance))
+        return SavedItems::DefinitionOf(*slot.EquipInstance).has_value();
     return slot.Count >= 1;
 }
 
@@ -97,8 +95,7 @@ public:
     void Piece(std::optional<SaveEquipment>& piece) {
         if (!SavedItems::HoldsPiece(piece))
             return;
-        const std::optional<EquipmentData> definition =
-            EquipmentDatabase::FindById(piece->DataId, EquipmentDatabase::QualityFromSaveInt(piece->Quality));
+        const std::optional<EquipmentData> definition = SavedItems::DefinitionOf(*piece);
         if (definition)
             piece->EnhanceLevel = std::clamp(piece->EnhanceLevel, 0, definition->MaxEnhanceLevel);
         if (!definition || piece->MainAttrBaseValues.size() > definition->BaseAttributes.size())
@@ -113,8 +110,7 @@ public:
             const std::optional<EquipmentSlot> slot = ParseEnum<EquipmentSlot>(entry.SlotName);
             if (!slot || !SavedItems::HoldsPiece(entry.Equip))
                 return std::nullopt;
-            const std::optional<EquipmentData> definition = EquipmentDatabase::FindById(
-                entry.Equip->DataId, EquipmentDatabase::QualityFromSaveInt(entry.Equip->Quality));
+            const std::optional<EquipmentData> definition = SavedItems::DefinitionOf(*entry.Equip);
             if (!definition || (ownSlotOnly && definition->Slot != *slot))
                 return std::nullopt;
             return IndexOf(*slot);

@@ -9,7 +9,6 @@
 #include "Core/EventCenter.h"
 #include "Enemy/StageCalculator.h"
 #include "Engine/Numbers.h"
-#include "Equipment/EquipmentDatabase.h"
 #include "Equipment/EquipmentManager.h"
 #include "Inventory/InventoryManager.h"
 #include "Realm/RealmManager.h"
@@ -85,12 +84,10 @@ void RestoreSpiritRoots(const SaveData& data) {
 }
 
 void RestoreRingSlot(InventoryManager& ring, int index, const SaveItemSlot& saved) {
-    const bool hasPiece = SavedItems::HoldsPiece(saved.EquipInstance);
-    const EquipmentQuality quality = EquipmentDatabase::QualityFromSaveInt(hasPiece ? saved.EquipInstance->Quality : 0);
-    std::optional<ItemData> item = SavedItems::FindItemById(saved.ItemId, quality);
+    std::optional<ItemData> item = SavedItems::ItemOf(saved);
     if (!item)
         return;
-    if (item->Type != ItemType::Equipment || !hasPiece)
+    if (item->Type != ItemType::Equipment || !SavedItems::HoldsPiece(saved.EquipInstance))
         ring.RestoreSlotFromSave(index, std::move(item), saved.Count, nullptr);
     else if (auto piece = SavedItems::RestoreEquip(*saved.EquipInstance))
         ring.RestoreSlotFromSave(index, std::move(item), 1, std::move(piece));

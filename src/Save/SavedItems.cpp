@@ -40,9 +40,12 @@ SaveEquipment SerializeEquip(const EquipmentInstance& piece) {
     return saved;
 }
 
+std::optional<EquipmentData> DefinitionOf(const SaveEquipment& saved) {
+    return EquipmentDatabase::FindById(saved.DataId, EquipmentDatabase::QualityFromSaveInt(saved.Quality));
+}
+
 std::shared_ptr<EquipmentInstance> RestoreEquip(const SaveEquipment& saved) {
-    std::optional<EquipmentData> data =
-        EquipmentDatabase::FindById(saved.DataId, EquipmentDatabase::QualityFromSaveInt(saved.Quality));
+    std::optional<EquipmentData> data = DefinitionOf(saved);
     if (!data)
         return nullptr;
     EquipmentDatabase::TryApplySavedMainAttributes(*data, saved);
@@ -70,6 +73,11 @@ std::optional<ItemData> FindItemById(std::string_view id, EquipmentQuality equip
     if (const ItemData* const item = ItemDatabase::FindFixedById(id))
         return *item;
     return std::nullopt;
+}
+
+std::optional<ItemData> ItemOf(const SaveItemSlot& slot) {
+    const int quality = HoldsPiece(slot.EquipInstance) ? slot.EquipInstance->Quality : 0;
+    return FindItemById(slot.ItemId, EquipmentDatabase::QualityFromSaveInt(quality));
 }
 
 } // namespace Qavo::SavedItems

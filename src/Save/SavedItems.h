@@ -14,10 +14,15 @@ namespace Qavo::SavedItems {
 }
 /// The affix that a restored piece keeps of a saved one: none for one that the game no longer knows or rolls.
 [[nodiscard]] const AffixData* RestoredAffix(const SaveAffix& saved);
+/// The definition that a saved piece is rebuilt from, its quality read as the restore reads it; none when the game no
+/// longer knows it.
+[[nodiscard]] std::optional<EquipmentData> DefinitionOf(const SaveEquipment& saved);
 /// A piece with a new unique id; null when the record names no equipment.
 [[nodiscard]] std::shared_ptr<EquipmentInstance> RestoreEquip(const SaveEquipment& saved);
 
 /// A skill book, a gem, a piece of the given quality or a fixed item.
 [[nodiscard]] std::optional<ItemData> FindItemById(std::string_view id, EquipmentQuality equipQuality);
+/// The item of a saved slot of the ring, a piece's of the quality of the piece saved with it.
+[[nodiscard]] std::optional<ItemData> ItemOf(const SaveItemSlot& slot);
 
 } // namespace Qavo::SavedItems
