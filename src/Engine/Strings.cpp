@@ -3,12 +3,10 @@
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstring>
-#include <functional>
 #include <iterator>
-#include <limits>
+#include <numeric>
 
 namespace Qavo {
 namespace {
@@ -21,9 +19,10 @@ std::u32string_view WithoutTrailingSpace(std::u32string_view text) {
 
 template <class Integer>
 std::optional<Integer> ParseInteger(std::string_view text) {
-    std::string digits = Trim(text);
+    // A view, since the text may come from a save and be megabytes long.
+    std::string_view digits = TrimmedView(text);
     if (digits.starts_with('+') && !digits.starts_with("+-"))
-        digits.erase(0, 1);
+        digits.remove_prefix(1);
     Integer value = 0;
     const char* const end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, value);
@@ -157,13 +156,20 @@ std::string TrimEnd(std::string_view text) {
 }
 
 bool IsBlank(std::string_view text) {
-    return std::ranges::all_of(DecodeUtf8(text), IsWhiteSpace);
+    return TrimmedView(text).empty();
 }
 
 std::size_t Utf16Length(std::string_view text) {
+    // As DecodeUtf8 reads the text, each stray byte a character, without its copy of four bytes a character.
     std::size_t units = 0;
-    for (const char32_t character : DecodeUtf8(text))
-        units += Utf16Length(character);
+    for (auto next = text.begin(); next != text.end(); ++next) {
+        const auto invalid = utf8::find_invalid(next, text.end());
+        while (next != invalid)
+            units += Utf16Length(utf8::unchecked::next(next));
+        if (invalid == text.end())
+            break;
+        ++units;
+    }
     return units;
 }
 
@@ -202,24 +208,23 @@ std::vector<std::string> WithoutRepeats(std::span<const std::string> texts) {
 }
 
 void EraseRepeats(std::vector<std::string>& texts) {
-    // An open table of the positions of the texts kept so far, at least twice as large as their number; a forged
-    // list may hold millions of texts, and a set of them would cost several times the list.
-    constexpr auto Free = std::numeric_limits<std::uint32_t>::max();
-    std::vector<std::uint32_t> table(std::bit_ceil(std::max<std::size_t>(2 * texts.size(), 16)), Free);
-    const std::size_t mask = table.size() - 1;
-    const std::hash<std::string_view> hash;
+    // The positions sorted by text, and among equal texts by position, so that a repeat follows the text that it
+    // repeats. A forged list may hold millions of texts: sorting costs the same whatever they are made of, where a
+    // table keyed by a fixed hash would let texts chosen for their hashes crowd into one place, and the positions
+    // take a few bytes a text where a set of the texts would cost several times the list.
+    std::vector<std::size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, [&texts](std::size_t a, std::size_t b) { return texts[a] < texts[b]; });
+    std::vector<bool> repeat(texts.size());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        repeat[order[i]] = texts[order[i]] == texts[order[i - 1]];
     std::size_t kept = 0;
-    for (std::string& text : texts) {
-        std::size_t place = hash(text) & mask;
-        while (table[place] != Free && texts[table[place]] != text)
-            place = (place + 1) & mask;
-        if (table[place] != Free)
-            continue;
-        table[place] = static_cast<std::uint32_t>(kept);
-        if (&texts[kept] != &text)
-            texts[kept] = std::move(text);
-        ++kept;
-    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!repeat[i]) {
+            if (kept != i)
+                texts[kept] = std::move(texts[i]);
+            ++kept;
+        }
     texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(kept), texts.end());
 }
 

@@ -37,6 +37,7 @@ namespace Qavo {
 [[nodiscard]] constexpr std::size_t Utf16Length(char32_t character) {
     return character > 0xFFFF ? 2 : 1;
 }
+/// Counted where the text lies, however long it is.
 [[nodiscard]] std::size_t Utf16Length(std::string_view text);
 
 /// A decimal number with an optional sign and white space around it; nothing for other text or a number too large.
@@ -48,7 +49,7 @@ namespace Qavo {
 [[nodiscard]] std::string Join(std::span<const std::string> pieces, std::string_view separator);
 /// Each text once, where it first stands.
 [[nodiscard]] std::vector<std::string> WithoutRepeats(std::span<const std::string> texts);
-/// The same in place, at a few bytes for each text, however many there are.
+/// The same in place, at a few bytes for each text, however many there are and whatever they are made of.
 void EraseRepeats(std::vector<std::string>& texts);
 
 } // namespace Qavo

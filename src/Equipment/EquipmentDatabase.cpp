@@ -107,16 +107,32 @@ std::vector<EquipmentData> GetRealmSet(int realmIndex, EquipmentQuality quality)
     return set;
 }
 
-std::optional<EquipmentData> FindById(std::string_view id, EquipmentQuality quality) {
-    const std::vector<std::string_view> parts = Split(id, '_');
-    if (!id.starts_with(IdPrefix) || parts.size() < 3)
+std::optional<PieceKind> ReadId(std::string_view id) {
+    if (!id.starts_with(IdPrefix))
         return std::nullopt;
-    const std::optional<int> realmIndex = NumberAfterLetter(parts[1]);
-    const std::optional<int> slotIndex = NumberAfterLetter(parts[2]);
+    // "r3" and then "s2": the parts after the first and the second '_', up to the next one. Each number is read after
+    // its part's first character, whatever that is.
+    const std::size_t realmStart = IdPrefix.size() - 1;
+    const std::size_t realmEnd = id.find('_', realmStart);
+    if (realmEnd == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view slotPart = id.substr(realmEnd + 1, id.find('_', realmEnd + 1) - (realmEnd + 1));
+    const std::optional<int> realmIndex = NumberAfterLetter(id.substr(realmStart, realmEnd - realmStart));
+    const std::optional<int> slotIndex = NumberAfterLetter(slotPart);
     if (!realmIndex || !slotIndex || !Exists(*realmIndex, *slotIndex))
         return std::nullopt;
+    return PieceKind{.RealmIndex = *realmIndex, .SlotIndex = *slotIndex};
+}
 
-    EquipmentData data = Define(*realmIndex, *slotIndex, quality);
+EquipmentData Definition(PieceKind kind, EquipmentQuality quality) {
+    return Define(kind.RealmIndex, kind.SlotIndex, quality);
+}
+
+std::optional<EquipmentData> FindById(std::string_view id, EquipmentQuality quality) {
+    const std::optional<PieceKind> kind = ReadId(id);
+    if (!kind)
+        return std::nullopt;
+    EquipmentData data = Definition(*kind, quality);
     data.Id = id;
     return data;
 }

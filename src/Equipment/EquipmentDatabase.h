@@ -23,6 +23,19 @@ inline constexpr auto Slots = EnumValues<EquipmentSlot>;
 
 /// The five pieces of a realm, without variance.
 [[nodiscard]] std::vector<EquipmentData> GetRealmSet(int realmIndex, EquipmentQuality quality);
+/// What an id of a piece names: "equip_r3_s2_9f2c1a" is the piece of realm 3 for slot 2.
+struct PieceKind {
+    int RealmIndex = 0;
+    int SlotIndex = 0;
+
+    friend bool operator==(const PieceKind&, const PieceKind&) = default;
+};
+
+/// The prefix first, then the realm's number and the slot's, each read where it lies: what follows the slot's number
+/// is not looked at, and nothing is allocated, however long the id is. None for an id that names no piece.
+[[nodiscard]] std::optional<PieceKind> ReadId(std::string_view id);
+/// The definition of a kind of piece, under its plain id ("equip_r3_s2"), without variance.
+[[nodiscard]] EquipmentData Definition(PieceKind kind, EquipmentQuality quality);
 /// Rebuilds a definition from its id, without variance.
 [[nodiscard]] std::optional<EquipmentData> FindById(std::string_view id, EquipmentQuality quality);
 /// Puts the saved values back, unless their number does not fit.

@@ -16,15 +16,15 @@ namespace Qavo::Json::Detail {
 namespace {
 
 constexpr int MaxDepth = 64;
-/// The values that a document holds: those of the save bound those of the transfer code of the same game, which has
-/// fewer. What lies under a key that no record has is not held, and not counted.
+/// The values and the keys of members that a document holds: those of the save bound those of the transfer code of the
+/// same game, which has fewer. A key that no record has is not held, and neither is what lies under it: neither counts.
 constexpr std::size_t MaxValues = SaveLimits::MaxValues;
 constexpr float LargestFloat = std::numeric_limits<float>::max();
 
 using Handler = rapidjson::Document;
 
-/// Builds the document from the parser's events, bounded in depth and in the number of values that it holds. What
-/// lies under a key that no record has is parsed and left out.
+/// Builds the document from the parser's events, bounded in depth and in the number of values and keys that it holds.
+/// What lies under a key that no record has is parsed and left out.
 class BoundedBuilder {
 public:
     enum class Failure { None, TooDeep, TooMany };
@@ -71,6 +71,9 @@ public:
             return true;
         }
         ++frame.Kept;
+        // A member's key is held as its value is, and costs as much.
+        if (++_values > MaxValues)
+            return Fail(Failure::TooMany);
         return _document.Key(text, length, copy);
     }
     bool EndObject(rapidjson::SizeType) { return Close(); }

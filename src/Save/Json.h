@@ -226,8 +226,8 @@ template <Detail::Record T>
 
 /// Nothing for a blank text or "null". A key that is missing, null or a non-finite float leaves the field at its
 /// default; unknown keys are ignored; integers saturate. Throws Error for a text that is not JSON in UTF-8, is nested
-/// absurdly deep, holds far more values than any game, or entries that would take far more memory than any game's, or
-/// holds a value of the wrong type. A text is taken whatever its length.
+/// absurdly deep, holds far more values and keys than any game, or entries that would take far more memory than any
+/// game's, or holds a value of the wrong type. A text is taken whatever its length.
 template <Detail::Record T>
 [[nodiscard]] std::optional<T> Read(std::string_view text) {
     const rapidjson::Document document = Detail::Parse(text, Detail::KnownKeys<T>());

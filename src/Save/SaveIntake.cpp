@@ -4,6 +4,7 @@
 #include "Engine/Strings.h"
 #include "Equipment/EquipmentDatabase.h"
 #include "Save/SaveLimits.h"
+#include "Save/SaveRestore.h"
 #include "Save/SavedItems.h"
 #include "Skill/SkillDatabase.h"
 #include "Skill/SkillManager.h"
@@ -68,14 +69,74 @@ void GiveWisdomBack(SaveCompanion& companion) {
 }
 
 /// Whether the restore puts anything in the ring for the slot: not for an item that the game does not know, a piece
-/// that it cannot rebuild or a stack of less than one.
-bool RestoresRingSlot(const SaveItemSlot& slot) {
-    const std::optional<ItemData> item = SavedItems::ItemOf(slot);
-    if (!item)
+/// that it cannot rebuild or a stack of less than one. `piece` is the definition of the piece saved with it.
+bool RestoresRingSlot(const SaveItemSlot& slot, const std::optional<EquipmentData>& piece) {
+    const std::optional<ItemType> type = SavedItems::ItemTypeOf(slot);
+    if (!type)
         return false;
-    if (item->Type == ItemType::Equipment && SavedItems::HoldsPiece(slot.EquipInstance))
-        return SavedItems::DefinitionOf(*slot.EquipInstance).has_value();
+    if (*type == ItemType::Equipment && SavedItems::HoldsPiece(slot.EquipInstance))
+        return piece.has_value();
     return slot.Count >= 1;
+}
+
+/// The skills that the restore places in one kind of the player's slots, record after record: a slot takes a skill
+/// of its kind that the player has learned and whose realm the player has reached, unless another slot of that kind
+/// holds it already, as the skill manager decides. A later record thus replaces what an earlier one placed, and may
+/// be refused for what an earlier one placed elsewhere.
+template <std::size_t Count>
+class PlacedSkills {
+public:
+    PlacedSkills(SkillType kind, const SaveData& data) : _realm(RealmOf(data)) {
+        for (const std::string& id : data.LearnedSkillIds)
+            if (const SkillData* const skill = SkillDatabase::FindById(id); skill && skill->Type == kind)
+                _learned.push_back(skill);
+        std::ranges::sort(_learned);
+    }
+
+    void Place(const std::vector<std::string>& ids) {
+        for (std::size_t slot = 0; slot < std::min(ids.size(), Count); ++slot) {
+            const SkillData* const skill = SkillDatabase::FindById(ids[slot]);
+            if (skill && std::ranges::binary_search(_learned, skill) &&
+                (skill->RequiredRealmIndex <= 0 || _realm >= skill->RequiredRealmIndex) &&
+                (_placed[slot] == skill || std::ranges::find(_placed, skill) == _placed.end()))
+                _placed[slot] = skill;
+        }
+    }
+
+    [[nodiscard]] bool Any() const {
+        return std::ranges::any_of(_placed, [](const SkillData* skill) { return skill != nullptr; });
+    }
+
+    /// One id for each slot, empty where none is placed.
+    [[nodiscard]] std::vector<std::string> Ids() const {
+        std::vector<std::string> ids;
+        for (const SkillData* const skill : _placed)
+            ids.push_back(skill ? skill->Id : "");
+        return ids;
+    }
+
+private:
+    static int RealmOf(const SaveData& data) { return SaveRestore::PlayerPositionOf(data).Major; }
+
+    /// The learned skills of the kind, sorted.
+    std::vector<const SkillData*> _learned;
+    int _realm;
+    std::array<const SkillData*, Count> _placed{};
+};
+
+/// The restore places the skills of every record of the player's in turn, so records that a game does not write,
+/// several of them, are folded into the one that places what they place together, or none where they place nothing: a
+/// later record counts however many come before it.
+void FoldSkillRecords(SaveData& data) {
+    PlacedSkills<SkillManager::ActiveSlotCount> actives(SkillType::Active, data);
+    PlacedSkills<SkillManager::PassiveSlotCount> passives(SkillType::Passive, data);
+    for (const SaveSkillSlot& slots : data.SkillSlots) {
+        actives.Place(slots.ActiveIds);
+        passives.Place(slots.PassiveIds);
+    }
+    data.SkillSlots.clear();
+    if (actives.Any() || passives.Any())
+        data.SkillSlots.push_back({.CharIndex = 0, .ActiveIds = actives.Ids(), .PassiveIds = passives.Ids()});
 }
 
 /// Counts the lists that it cuts.
@@ -91,11 +152,11 @@ public:
     }
 
     /// The enhance level is brought into the range that enhancing reaches; the restore takes the main values only when
-    /// there is one for each main attribute, and keeps each affix that the game still rolls.
-    void Piece(std::optional<SaveEquipment>& piece) {
+    /// there is one for each main attribute, and keeps each affix that the game still rolls. `definition` is the
+    /// piece's, read once from its id, which may be megabytes long.
+    void Piece(std::optional<SaveEquipment>& piece, const std::optional<EquipmentData>& definition) {
         if (!SavedItems::HoldsPiece(piece))
             return;
-        const std::optional<EquipmentData> definition = SavedItems::DefinitionOf(*piece);
         if (definition)
             piece->EnhanceLevel = std::clamp(piece->EnhanceLevel, 0, definition->MaxEnhanceLevel);
         if (!definition || piece->MainAttrBaseValues.size() > definition->BaseAttributes.size())
@@ -106,17 +167,24 @@ public:
 
     /// `ownSlotOnly`: a piece is worn only in its own slot, as the player wears it; a companion's is placed as saved.
     void Worn(std::vector<SaveStringEquip>& worn, bool ownSlotOnly) {
-        KeepLastInEachPlace(worn, [ownSlotOnly](const SaveStringEquip& entry) -> std::optional<std::size_t> {
+        // Each entry that stands comes with its piece's definition.
+        std::vector<std::pair<SaveStringEquip, EquipmentData>> kept;
+        for (SaveStringEquip& entry : worn) {
             const std::optional<EquipmentSlot> slot = ParseEnum<EquipmentSlot>(entry.SlotName);
             if (!slot || !SavedItems::HoldsPiece(entry.Equip))
-                return std::nullopt;
-            const std::optional<EquipmentData> definition = SavedItems::DefinitionOf(*entry.Equip);
-            if (!definition || (ownSlotOnly && definition->Slot != *slot))
-                return std::nullopt;
-            return IndexOf(*slot);
+                continue;
+            std::optional<EquipmentData> definition = SavedItems::DefinitionOf(*entry.Equip);
+            if (definition && (!ownSlotOnly || definition->Slot == *slot))
+                kept.emplace_back(std::move(entry), std::move(*definition));
+        }
+        KeepLastInEachPlace(kept, [](const auto& entry) -> std::optional<std::size_t> {
+            return IndexOf(*ParseEnum<EquipmentSlot>(entry.first.SlotName));
         });
-        for (SaveStringEquip& entry : worn)
-            Piece(entry.Equip);
+        worn.clear();
+        for (auto& [entry, definition] : kept) {
+            Piece(entry.Equip, definition);
+            worn.push_back(std::move(entry));
+        }
     }
 
     void Companion(SaveCompanion& companion) {
@@ -129,19 +197,21 @@ public:
     void Skills(SaveData& data) {
         std::erase_if(data.LearnedSkillIds, [](const std::string& id) { return !SkillDatabase::FindById(id); });
         EraseRepeats(data.LearnedSkillIds);
-        // The restore places the player's skills and no one else's, in the slots that there are, and passes over an
-        // id that is empty or that no skill has; a record of nothing else places nothing.
+        // The restore places the player's skills and no one else's, in the slots that there are, record after record.
         std::erase_if(data.SkillSlots, [](const SaveSkillSlot& slots) { return slots.CharIndex != 0; });
         for (SaveSkillSlot& slots : data.SkillSlots) {
             Cut(slots.ActiveIds, static_cast<std::size_t>(SkillManager::ActiveSlotCount), "ActiveIds");
             Cut(slots.PassiveIds, static_cast<std::size_t>(SkillManager::PassiveSlotCount), "PassiveIds");
         }
+        // A record of nothing else places nothing.
         std::erase_if(data.SkillSlots, [](const SaveSkillSlot& slots) {
             const auto placesNothing = [](const std::vector<std::string>& ids) {
                 return std::ranges::none_of(ids, [](const std::string& id) { return SkillDatabase::FindById(id); });
             };
             return placesNothing(slots.ActiveIds) && placesNothing(slots.PassiveIds);
         });
+        if (data.SkillSlots.size() > 1)
+            FoldSkillRecords(data);
         Cut(data.SkillSlots, SaveLimits::MaxSkillRecords, "SkillSlots");
     }
 
@@ -173,11 +243,14 @@ std::vector<std::string_view> BoundLists(SaveData& data) {
     // The restore drops the slots past the ring's size, which is at most this, and leaves empty those whose item it
     // does not know, before the texts are cut, so that no cut makes a known item of an unknown one.
     bound.Cut(data.InventorySlots, SaveLimits::MaxRingSlots, "InventorySlots");
-    for (SaveItemSlot& slot : data.InventorySlots)
-        if (!RestoresRingSlot(slot))
+    for (SaveItemSlot& slot : data.InventorySlots) {
+        const std::optional<EquipmentData> piece =
+            SavedItems::HoldsPiece(slot.EquipInstance) ? SavedItems::DefinitionOf(*slot.EquipInstance) : std::nullopt;
+        if (!RestoresRingSlot(slot, piece))
             slot = {};
         else
-            bound.Piece(slot.EquipInstance);
+            bound.Piece(slot.EquipInstance, piece);
+    }
     bound.Cut(data.Companions, SaveLimits::MaxCompanions, "Companions");
     for (SaveCompanion& companion : data.Companions)
         bound.Companion(companion);
@@ -216,15 +289,11 @@ public:
         }
         // The id of a piece tells its realm and slot, and the restore reads them from ids of any length and spelling.
         // One that the cut would make another piece's, or no piece's, becomes the plain id of its own.
-        std::string whole = id;
+        const std::optional<EquipmentDatabase::PieceKind> piece = EquipmentDatabase::ReadId(id);
         if (!Clip(id, EquipmentDatabase::MaxIdBytes, BytesOf))
             return;
-        const std::optional<EquipmentData> piece = EquipmentDatabase::FindById(whole, EquipmentQuality::Common);
-        const std::optional<EquipmentData> cut = EquipmentDatabase::FindById(id, EquipmentQuality::Common);
-        if (piece && (!cut || cut->RequiredRealmIndex != piece->RequiredRealmIndex || cut->Slot != piece->Slot))
-            id = EquipmentDatabase::GetRealmSet(piece->RequiredRealmIndex, EquipmentQuality::Common)
-                     .at(IndexOf(piece->Slot))
-                     .Id;
+        if (piece && EquipmentDatabase::ReadId(id) != piece)
+            id = EquipmentDatabase::Definition(*piece, EquipmentQuality::Common).Id;
     }
     void Piece(std::optional<SaveEquipment>& piece) {
         if (!piece)

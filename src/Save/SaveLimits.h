@@ -23,19 +23,21 @@ inline constexpr std::size_t MaxCompanions = 256;
 /// The save of the largest game that can be reached: 1,000 pieces of eight affixes in the ring, a full roster with
 /// the player's history of all 190 breakthroughs of the ladder, five of them and the player in full gear, and every
 /// other field filled. The game that BuildLargestGame of tests/Support/LateGame.cpp builds, saved as the game saves
-/// it, measured 3,562,492 bytes and 212,202 values, and the eight longest affix names and the longest gem id on every
-/// piece of the ring add some 96,000 bytes. This leaves room for the longest names and ids, every gift code and the
-/// spelling of other rolls: the largest game that a forged code can give, with every text at its bound, saves at
-/// 3,705,509 bytes.
+/// it, measured 3,562,492 bytes and 359,318 values and keys of members (212,202 values, 147,116 keys), and the eight
+/// longest affix names and the longest gem id on every piece of the ring add some 96,000 bytes. This leaves room for
+/// the longest names and ids, every gift code and the spelling of other rolls: the largest game that a forged code can
+/// give, with every text at its bound, saves at 3,705,509 bytes.
 inline constexpr std::size_t LargestRealSaveBytes = 3'800'000;
-inline constexpr std::size_t LargestRealSaveValues = 215'000;
+inline constexpr std::size_t LargestRealSaveValues = 360'000;
 /// The entries that the reader makes of that save measured 1,600,932 bytes. A list of empty records costs a few bytes
 /// of text and one value for each entry, and the entry up to a hundred times that, so entries have a bound of their
 /// own.
 inline constexpr std::size_t LargestRealRecordBytes = 1'700'000;
-/// A larger file is set aside unread, and so is a text of more values, or of entries that would take more memory.
+/// A larger file is set aside unread, and so is a text of more values and keys, or of entries that would take more
+/// memory. A key is held as a value is, and an open record holds its members twice until it closes, so the values and
+/// keys have ten times the room of the largest game: sixteen would let a file of bare members take some 300 MB.
 inline constexpr std::size_t MaxSaveFileBytes = 16 * LargestRealSaveBytes;
-inline constexpr std::size_t MaxValues = 16 * LargestRealSaveValues;
+inline constexpr std::size_t MaxValues = 10 * LargestRealSaveValues;
 inline constexpr std::size_t MaxRecordBytes = 16 * LargestRealRecordBytes;
 
 /// The restore drops the saved slots past the ring's size, after the migration has paid for them.

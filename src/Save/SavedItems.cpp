@@ -41,13 +41,17 @@ SaveEquipment SerializeEquip(const EquipmentInstance& piece) {
 }
 
 std::optional<EquipmentData> DefinitionOf(const SaveEquipment& saved) {
-    return EquipmentDatabase::FindById(saved.DataId, EquipmentDatabase::QualityFromSaveInt(saved.Quality));
+    const std::optional<EquipmentDatabase::PieceKind> kind = EquipmentDatabase::ReadId(saved.DataId);
+    if (!kind)
+        return std::nullopt;
+    return EquipmentDatabase::Definition(*kind, EquipmentDatabase::QualityFromSaveInt(saved.Quality));
 }
 
 std::shared_ptr<EquipmentInstance> RestoreEquip(const SaveEquipment& saved) {
     std::optional<EquipmentData> data = DefinitionOf(saved);
     if (!data)
         return nullptr;
+    data->Id = saved.DataId;
     EquipmentDatabase::TryApplySavedMainAttributes(*data, saved);
 
     // It rolls affixes like every new piece, so that the draws after a restore are those of the rules; the saved
@@ -78,6 +82,14 @@ std::optional<ItemData> FindItemById(std::string_view id, EquipmentQuality equip
 std::optional<ItemData> ItemOf(const SaveItemSlot& slot) {
     const int quality = HoldsPiece(slot.EquipInstance) ? slot.EquipInstance->Quality : 0;
     return FindItemById(slot.ItemId, EquipmentDatabase::QualityFromSaveInt(quality));
+}
+
+std::optional<ItemType> ItemTypeOf(const SaveItemSlot& slot) {
+    // No skill book, gem or fixed item has an id that begins as a piece's does.
+    if (slot.ItemId.starts_with(EquipmentDatabase::IdPrefix))
+        return EquipmentDatabase::ReadId(slot.ItemId) ? std::optional(ItemType::Equipment) : std::nullopt;
+    const std::optional<ItemData> item = ItemOf(slot);
+    return item ? std::optional(item->Type) : std::nullopt;
 }
 
 } // namespace Qavo::SavedItems

@@ -92,11 +92,13 @@ void Preview(const Dialog& dialog) {
 
 /// The field cuts a text past its limit, which would then be refused for the signature that the cut took away. The
 /// blanks around a code may go so that it fits; a text that is too long even without them is refused as too long, and
-/// the field stays empty.
+/// the field stays empty. A paste may be megabytes long, so the code is a view of it.
 void FillAndPreview(const Dialog& dialog, std::string_view pasted) {
-    const auto fits = [](std::string_view text) { return Utf16Length(text) <= SaveTransferCode::MaxCodeLength; };
-    const std::string code = fits(pasted) ? std::string(pasted) : Trim(pasted);
-    dialog->CodeInput->SetText(fits(code) ? code : "");
+    const auto fits = [](std::string_view text) {
+        return Utf16Length(text) <= static_cast<std::size_t>(SaveTransferCode::MaxCodeLength);
+    };
+    const std::string_view code = fits(pasted) ? pasted : TrimmedView(pasted);
+    dialog->CodeInput->SetText(fits(code) ? code : std::string_view{});
     Preview(dialog, code);
 }
 

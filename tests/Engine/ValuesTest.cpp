@@ -6,6 +6,8 @@
 #include "Engine/WorkerThread.h"
 #include "Support/WorldTest.h"
 
+#include <gmock/gmock.h>
+
 #include <cmath>
 #include <set>
 
@@ -75,7 +77,19 @@ TEST(StringsTest, TextIsTrimmedMeasuredAndParsedByCharacter) {
                                                                   {"", ""}};
     for (const auto& [text, trimmed] : ends)
         EXPECT_EQ(TrimmedView(text), trimmed);
+    // Counted as the decoded text would count them, a stray byte a character.
+    for (const std::string_view text : {"道a😀", "a\xFF\xE9", "\xF0\x9F\x98\x80\xF0\x9F", ""}) {
+        std::size_t units = 0;
+        for (const char32_t character : DecodeUtf8(text))
+            units += Utf16Length(character);
+        EXPECT_EQ(Utf16Length(text), units) << text;
+    }
     EXPECT_EQ(Utf16Length("道a😀"), 4U);
+    EXPECT_TRUE(IsBlank(" \u3000\t\u2029"));
+    EXPECT_TRUE(IsBlank(""));
+    EXPECT_FALSE(IsBlank(" \xFF "));
+    const std::vector<std::string> repeated{"b", "a", "b", "", "a", "c", ""};
+    EXPECT_THAT(WithoutRepeats(repeated), testing::ElementsAre("b", "a", "", "c")) << "each where it first stands";
     EXPECT_EQ(DecodeUtf8("a\xFF\xE9"), U"a\uFFFD\uFFFD");
     for (const std::string_view stray : {"a\xFF\xE9", "\xE9\x80青\xF0\x9F\x98", "青云", "\xC0\xAF\xED\xA0\x80z"}) {
         EXPECT_EQ(MendUtf8(stray), EncodeUtf8(DecodeUtf8(stray))) << "each broken sequence takes one U+FFFD";
@@ -83,6 +97,7 @@ TEST(StringsTest, TextIsTrimmedMeasuredAndParsedByCharacter) {
         EXPECT_EQ(MendUtf8(stray, MendUtf8(stray).size() - 1), std::nullopt);
     }
     EXPECT_EQ(ParseInt(" +12 "), 12);
+    EXPECT_EQ(ParseInt(std::string(1'000'000, ' ') + "-7\u3000"), -7);
     for (const char* const bad : {"", "1x", "+-1", "99999999999"})
         EXPECT_FALSE(ParseInt(bad)) << bad;
 }

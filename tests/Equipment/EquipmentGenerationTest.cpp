@@ -33,6 +33,22 @@ TEST_F(EquipmentGenerationTest, AnUnknownRealmOrSlotMakesNothingAndDrawsNothing)
     for (const char* id : {"", "equip_r3", "equip_r3_", "equip_r3_s5_abcdef", "equip_r0_s1_abcdef", "equip_rX_s1",
                            "equip_r99999999999_s1", "gem_r1_s1"})
         EXPECT_FALSE(EquipmentDatabase::FindById(id, Common)) << id;
+    // Each number is read after its part's first letter, whatever that is, and what follows the slot's is not read.
+    using Kind = EquipmentDatabase::PieceKind;
+    const std::pair<std::string, std::optional<Kind>> ids[] = {
+        {"equip_r3_s2", Kind{3, 2}},
+        {"equip_r19_s4_abcdef", Kind{19, 4}},
+        {"equip_r +7_x2 __", Kind{7, 2}},
+        {"equip_r1_s3" + std::string(1'000'000, '_'), Kind{1, 3}},
+        {"equip_r1_s3_" + std::string(1'000'000, 'a'), Kind{1, 3}},
+        {"equip_r1_s3" + std::string(1'000'000, 'a'), std::nullopt},
+        {"equip_r1__s3", std::nullopt},
+        {"equip_r1", std::nullopt},
+    };
+    for (const auto& [id, kind] : ids) {
+        EXPECT_EQ(EquipmentDatabase::ReadId(id), kind) << id.substr(0, 20);
+        EXPECT_EQ(EquipmentDatabase::FindById(id, Common).has_value(), kind.has_value());
+    }
     EXPECT_EQ(Random::GetState(), before);
 }
 

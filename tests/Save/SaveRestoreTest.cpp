@@ -5,6 +5,7 @@
 #include "Companion/CompanionManager.h"
 #include "Engine/Random.h"
 #include "Equipment/EquipmentDatabase.h"
+#include "Inventory/ItemDatabase.h"
 #include "Realm/RealmManager.h"
 #include "Save/SaveLimits.h"
 #include "Save/SavedItems.h"
@@ -206,6 +207,48 @@ TEST_F(SaveRestoreTest, TheRulesOfTheRestoreRunBeforeTheBoundsOfTheLists) {
         << "each element where it first came, as the restore keeps them";
 }
 
+TEST_F(SaveRestoreTest, SeveralRecordsOfThePlayersSkillSlotsPlaceWhatTheyWouldInTurnHoweverManyThereAre) {
+    // The player stands in realm 4: n09 needs 5. A slot refuses a skill that another slot of its kind holds.
+    using Ids = std::vector<std::string>;
+    const std::vector<SaveSkillSlot> sevenForTheFirstSlot = [] {
+        std::vector<SaveSkillSlot> records;
+        for (const char* const id : {"n01", "n02", "n03", "n04", "n05", "n06", "n07"})
+            records.push_back({0, {id}});
+        return records;
+    }();
+    const struct {
+        const char* Name;
+        std::vector<SaveSkillSlot> Records;
+        Ids Actives;
+        Ids Passives;
+    } cases[] = {
+        {"the last of seven stands", sevenForTheFirstSlot, {"n07", "", ""}, {"", "", "", ""}},
+        {"held in another slot", {{0, {"", "n01"}}, {0, {"n01"}}}, {"", "n01", ""}, {"", "", "", ""}},
+        {"freed by the same record", {{0, {"n01"}}, {0, {"n02", "n01"}}}, {"n02", "n01", ""}, {"", "", "", ""}},
+        {"refused: too high a realm, not learned, of the other kind, unknown",
+         {{0, {"n01"}, {"np01"}}, {0, {"n09"}}, {0, {"n08"}}, {0, {"np02"}, {"n02"}}, {0, {"gone"}, {"gone"}}},
+         {"n01", "", ""},
+         {"np01", "", "", ""}},
+        {"passives alike", {{0, {}, {"np01"}}, {0, {}, {"np02", "np01"}}}, {"", "", ""}, {"np02", "np01", "", ""}},
+    };
+    for (const auto& [name, records, actives, passives] : cases) {
+        SCOPED_TRACE(name);
+        LaunchFrom({.MajorIndex = 4,
+                    .LearnedSkillIds = {"n01", "n02", "n03", "n04", "n05", "n06", "n07", "n09", "np01", "np02"},
+                    .SkillSlots = records});
+        const CharacterSkillSlots& slots = SkillManager::Get().GetSlots(0);
+        const auto idsOf = [](const auto& held) {
+            Ids ids;
+            for (const SkillSlot& slot : held)
+                ids.push_back(slot ? slot->Data->Id : "");
+            return ids;
+        };
+        EXPECT_EQ(idsOf(slots.ActiveSkills), actives);
+        EXPECT_EQ(idsOf(slots.PassiveSkills), passives);
+        EXPECT_THAT(Running().SkillSlots.at(0).ActiveIds, testing::ElementsAreArray(actives));
+    }
+}
+
 TEST_F(SaveRestoreTest, TheRingsCapacityFollowsTheSaveWithinItsLimits) {
     const std::tuple<int, int, int> cases[] = {{0, 150, 150}, {5000, 1200, 1000}, {40, 0, 100}, {-1, 0, 100}};
     for (const auto& [saved, slots, restored] : cases) {
@@ -236,6 +279,25 @@ TEST_F(SaveRestoreTest, ItemsThatTheGameDoesNotKnowAreDropped) {
     worn.RefineCount = 5;
     worn.Affixes = {{"暴击率", "CritRate", "Flat", 0.02f}};
     EXPECT_THAT(data.PlayerEquipment, ElementsAre(SaveStringEquip{"Weapon", worn}));
+}
+
+TEST_F(SaveRestoreTest, ASavedSlotsItemHasTheTypeOfTheItemThatTheRestoreMakes) {
+    std::vector<std::string> ids{"",
+                                 "old",
+                                 "book_n01",
+                                 "book_gone",
+                                 "gem_hp_1",
+                                 "equip_r1_s3",
+                                 "equip_r99_s0",
+                                 "equip_r1_s3_" + std::string(1'000, 'a'),
+                                 "equip_r1_s3" + std::string(1'000, 'a')};
+    for (const ItemData* const item : ItemDatabase::All())
+        ids.push_back(item->Id);
+    for (const std::string& id : ids) {
+        const SaveItemSlot slot{id, 1};
+        const std::optional<ItemData> item = SavedItems::ItemOf(slot);
+        EXPECT_EQ(SavedItems::ItemTypeOf(slot), item ? std::optional(item->Type) : std::nullopt) << id.substr(0, 20);
+    }
 }
 
 TEST_F(SaveRestoreTest, ARestoredPieceDrawsAsANewOneAndKeepsOnlyTheSavedAffixes) {

@@ -325,9 +325,10 @@ const HostileInput Inputs[] = {
     {"companions of 4,096 members with 14-byte keys, filling the file", HostileInput::Form::SaveFile,
      [] { return RecordsFillingTheFile("Companions", [](std::size_t i) { return fmt::format(R"("k{:013}":0)", i); }); },
      "", "more entries than a game makes in Companions"},
-    {"companions of 4,096 members of a long key of theirs, filling the file", HostileInput::Form::SaveFile,
-     [] { return RecordsFillingTheFile("Companions", [](std::size_t) { return R"("InnatePassiveSkillId":"")"; }); }, "",
-     "more entries than a game makes in Companions"},
+    {"companions of 4,096 members of a long key of theirs, filling the file, more values and keys than a text may have",
+     HostileInput::Form::SaveFile,
+     [] { return RecordsFillingTheFile("Companions", [](std::size_t) { return R"("InnatePassiveSkillId":"")"; }); },
+     Unreadable},
     {"three companions of unknown names and the 64 templates", HostileInput::Form::SaveFile,
      [] {
          return SaveOf(R"("Companions":)" + OldAndNewCompanions([](const std::string& name) {
