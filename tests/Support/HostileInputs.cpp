@@ -225,6 +225,59 @@ std::string LargestCode() {
     return CodeOfJson(WriteTransferJson(payload));
 }
 
+/// Whether the texts of a list fall together in a table keyed by the standard hash, a fixed hash of outside text.
+enum class Hashes { Colliding, Spread };
+
+/// The number after the one that `text` ends with, of the same width. The width has room: eight digits hold 100
+/// million numbers, and 200,000 colliding texts take some 13 million.
+void CountOn(std::string& text) {
+    auto digit = text.rbegin();
+    for (; *digit == '9'; ++digit)
+        *digit = '0';
+    ++*digit;
+}
+
+/// A JSON list of `count` texts, each `prefix` and an eight-digit number. Colliding: the numbers in turn whose
+/// standard hash has its low 18 bits below 4,096, about one in 64, so that in a table of up to 2^18 places all of them
+/// start in its first 4,096 (and in two such runs of a table twice as large). Spread: the number after each of those,
+/// so that the texts are as long, spelled alike and compressed alike, and their hashes fall as chance has them.
+std::string TextsOfHashes(std::string_view prefix, std::size_t count, Hashes hashes) {
+    constexpr std::size_t LowBits = (1 << 18) - 1;
+    constexpr std::size_t Run = 4096;
+    const std::hash<std::string_view> hash;
+    std::string text = std::string(prefix) + "00000000";
+    std::string list = "[";
+    for (std::size_t made = 0; made < count; CountOn(text)) {
+        if ((hash(text) & LowBits) >= Run)
+            continue;
+        std::string entry = text;
+        if (hashes == Hashes::Spread)
+            CountOn(entry);
+        list += made++ > 0 ? R"(,")" : R"(")";
+        list += entry;
+        list += '"';
+    }
+    return list + ']';
+}
+
+/// The id of a weapon of realm 1, made `bytes` long by `filler`. Made of the separator '_', it has as many parts as
+/// bytes; made of a letter after one separator, four. Either still names the same piece, and so does either cut to the
+/// length of an id.
+std::string WeaponIdOf(std::size_t bytes, char filler) {
+    std::string id = filler == '_' ? "equip_r1_s3" : "equip_r1_s3_";
+    id.resize(bytes, filler);
+    return id;
+}
+
+/// 60 MB, which leaves room in a file at its bound for the save around the id.
+constexpr std::size_t LongestSavedId = SaveLimits::MaxSaveFileBytes - 800'000;
+/// As long as the text of a code may inflate to, but for room for the record around the id.
+constexpr std::size_t LongestCodedId = SaveTransferCode::MaxInflatedBytes - 200;
+
+/// Nearly as many values as a text may hold. A record of that many members of one key holds twice as many once its
+/// keys are counted; a list of that many numbers holds no more.
+constexpr std::size_t NearlyMaxValues = 3'400'000;
+
 const HostileInput Inputs[] = {
     {"100 MB of empty companions", HostileInput::Form::SaveFile,
      [] { return SaveOf(R"("Companions":)" + ListFilling(HundredMegabytes, "{}")); }, Unreadable},
@@ -423,6 +476,76 @@ const HostileInput Inputs[] = {
      CodeTooLarge},
     {"the largest game with every list full and every text and number at its longest", HostileInput::Form::TransferCode,
      LargestCode, "", "2799 处名称或编号过长，已截短"},
+
+    // Each row that floods a rule run before a bound, and after it its plain twin of the same size.
+    {"200,000 gift codes whose standard hashes collide", HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("RedeemedCodes":)" + TextsOfHashes("GIFT", 200'000, Hashes::Colliding)); }, "",
+     "more entries than a game makes in RedeemedCodes"},
+    {"200,000 gift codes whose standard hashes do not collide, of the same size", HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("RedeemedCodes":)" + TextsOfHashes("GIFT", 200'000, Hashes::Spread)); }, "",
+     "more entries than a game makes in RedeemedCodes"},
+    {"50,000 gift codes whose standard hashes collide", HostileInput::Form::TransferCode,
+     [] { return CodeOf(R"("Red":)" + TextsOfHashes("GIFT", 50'000, Hashes::Colliding)); }, "",
+     "兑换码记录超过 256 条，多出的已丢弃"},
+    {"50,000 gift codes whose standard hashes do not collide, of the same size", HostileInput::Form::TransferCode,
+     [] { return CodeOf(R"("Red":)" + TextsOfHashes("GIFT", 50'000, Hashes::Spread)); }, "",
+     "兑换码记录超过 256 条，多出的已丢弃"},
+    {"an older save's 50,000 unknown learned skills whose standard hashes collide", HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("LearnedSkillIds":)" + TextsOfHashes("gone", 50'000, Hashes::Colliding), 2); }},
+    {"an older save's 50,000 unknown learned skills whose standard hashes do not collide, of the same size",
+     HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("LearnedSkillIds":)" + TextsOfHashes("gone", 50'000, Hashes::Spread), 2); }},
+    {"a ring slot's piece id of 60 MB of separators", HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("InventorySlots":[{"ItemId":")" + WeaponIdOf(LongestSavedId, '_') + R"(","Count":1}])"); },
+     "", LongTexts},
+    {"a ring slot's piece id of 60 MB of letters", HostileInput::Form::SaveFile,
+     [] { return SaveOf(R"("InventorySlots":[{"ItemId":")" + WeaponIdOf(LongestSavedId, 'a') + R"(","Count":1}])"); },
+     "", LongTexts},
+    {"a worn piece's id of 60 MB of separators", HostileInput::Form::SaveFile,
+     [] {
+         return SaveOf(R"("PlayerEquipment":[{"SlotName":"Weapon","Equip":{"DataId":")" +
+                       WeaponIdOf(LongestSavedId, '_') + R"("}}])");
+     },
+     "", LongTexts},
+    {"a worn piece's id of 60 MB of letters", HostileInput::Form::SaveFile,
+     [] {
+         return SaveOf(R"("PlayerEquipment":[{"SlotName":"Weapon","Equip":{"DataId":")" +
+                       WeaponIdOf(LongestSavedId, 'a') + R"("}}])");
+     },
+     "", LongTexts},
+    {"a companion's worn piece's id of 60 MB of separators", HostileInput::Form::SaveFile,
+     [] {
+         return SaveOf(R"("Companions":[{"Name":"阿青","IsInFormation":true,"Equipment":[{"SlotName":"Weapon",)"
+                       R"("Equip":{"DataId":")" +
+                       WeaponIdOf(LongestSavedId, '_') + R"("}}]}])");
+     },
+     "", LongTexts, 1},
+    {"a companion's worn piece's id of 60 MB of letters", HostileInput::Form::SaveFile,
+     [] {
+         return SaveOf(R"("Companions":[{"Name":"阿青","IsInFormation":true,"Equipment":[{"SlotName":"Weapon",)"
+                       R"("Equip":{"DataId":")" +
+                       WeaponIdOf(LongestSavedId, 'a') + R"("}}]}])");
+     },
+     "", LongTexts, 1},
+    {"a worn piece's id of 8 MB of separators", HostileInput::Form::TransferCode,
+     [] { return CodeOf(R"("PEq":[{"S":"Weapon","E":{"Id":")" + WeaponIdOf(LongestCodedId, '_') + R"("}}])"); }, "",
+     "1 处名称或编号过长，已截短"},
+    {"a worn piece's id of 8 MB of letters", HostileInput::Form::TransferCode,
+     [] { return CodeOf(R"("PEq":[{"S":"Weapon","E":{"Id":")" + WeaponIdOf(LongestCodedId, 'a') + R"("}}])"); }, "",
+     "1 处名称或编号过长，已截短"},
+    {"a history entry of 3.4 million members of one key", HostileInput::Form::SaveFile,
+     [] {
+         return SaveOf(R"("BreakthroughHistory":[)" +
+                       RecordOf(NearlyMaxValues, [](std::size_t) { return R"("A":0)"; }) + "]");
+     },
+     Unreadable},
+    {"a worn piece's 3.4 million main values, as many values of the same size without keys",
+     HostileInput::Form::SaveFile,
+     [] {
+         return SaveOf(R"("PlayerEquipment":[{"SlotName":"Weapon","Equip":{"DataId":"equip_r1_s3",)"
+                       R"("MainAttrBaseValues":)" +
+                       ListOf(NearlyMaxValues, [](std::size_t) { return "10000"; }) + "}}]");
+     }},
 };
 
 } // namespace
