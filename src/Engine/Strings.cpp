@@ -11,6 +11,9 @@
 namespace Qavo {
 namespace {
 
+/// Eight bytes are ASCII when none of these is set.
+constexpr std::uint64_t AsciiHighBits = 0x8080'8080'8080'8080;
+
 std::u32string_view WithoutTrailingSpace(std::u32string_view text) {
     while (!text.empty() && IsWhiteSpace(text.back()))
         text.remove_suffix(1);
@@ -57,13 +60,12 @@ std::string EncodeUtf8(std::u32string_view text) {
 bool IsUtf8(std::string_view text) {
     // A save is mostly ASCII, which is looked at eight bytes at a time; the rest is checked a run at a time. A run
     // ends at an ASCII byte, which no sequence of several bytes holds.
-    constexpr std::uint64_t HighBits = 0x8080'8080'8080'8080;
     const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
     const char* next = text.data();
     const char* const end = next + text.size();
     while (next != end) {
         std::uint64_t eight = 0;
-        while (end - next >= 8 && (std::memcpy(&eight, next, 8), (eight & HighBits) == 0))
+        while (end - next >= 8 && (std::memcpy(&eight, next, 8), (eight & AsciiHighBits) == 0))
             next += 8;
         next = std::find_if_not(next, end, isAscii);
         const char* const run = std::find_if(next, end, isAscii);
@@ -109,6 +111,8 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 }
 
 bool IsWhiteSpace(char32_t character) {
+    if (character < 0x80)
+        return (character >= U'\t' && character <= U'\r') || character == U' ';
     constexpr std::u32string_view Others = U" \x85\xA0\u1680\u2028\u2029\u202F\u205F\u3000";
     return (character >= U'\t' && character <= U'\r') || (character >= 0x2000 && character <= 0x200A) ||
            Others.find(character) != std::u32string_view::npos;
@@ -128,6 +132,8 @@ std::string_view TrimmedView(std::string_view text) {
     // U+FFFD, which is not white space.
     const auto spaceAtStart = [](std::string_view rest) -> std::size_t {
         const auto lead = static_cast<unsigned char>(rest.front());
+        if (lead < 0x80)
+            return IsWhiteSpace(lead) ? 1 : 0;
         const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
         const std::string_view character = rest.substr(0, length);
         if (character.size() < length || !IsUtf8(character))
@@ -160,7 +166,25 @@ bool IsBlank(std::string_view text) {
 }
 
 std::size_t Utf16Length(std::string_view text) {
-    // As DecodeUtf8 reads the text, each stray byte a character, without its copy of four bytes a character.
+    // In UTF-8 each character begins with a byte that does not continue one, and takes two units when that byte
+    // begins four.
+    if (IsUtf8(text)) {
+        std::size_t units = 0;
+        const char* next = text.data();
+        const char* const end = next + text.size();
+        while (next != end) {
+            std::uint64_t eight = 0;
+            if (end - next >= 8 && (std::memcpy(&eight, next, 8), (eight & AsciiHighBits) == 0)) {
+                units += 8;
+                next += 8;
+                continue;
+            }
+            const auto byte = static_cast<unsigned char>(*next++);
+            units += ((byte & 0xC0) != 0x80 ? 1 : 0) + (byte >= 0xF0 ? 1 : 0);
+        }
+        return units;
+    }
+    // Otherwise as DecodeUtf8 reads it, each stray byte a character, without its copy of four bytes a character.
     std::size_t units = 0;
     for (auto next = text.begin(); next != text.end(); ++next) {
         const auto invalid = utf8::find_invalid(next, text.end());

@@ -94,8 +94,10 @@ void Preview(const Dialog& dialog) {
 /// blanks around a code may go so that it fits; a text that is too long even without them is refused as too long, and
 /// the field stays empty. A paste may be megabytes long, so the code is a view of it.
 void FillAndPreview(const Dialog& dialog, std::string_view pasted) {
+    // A character takes at least one unit and at most three bytes a unit, so only a text of some length is counted.
     const auto fits = [](std::string_view text) {
-        return Utf16Length(text) <= static_cast<std::size_t>(SaveTransferCode::MaxCodeLength);
+        constexpr auto Limit = static_cast<std::size_t>(SaveTransferCode::MaxCodeLength);
+        return text.size() <= Limit || (text.size() <= 3 * Limit && Utf16Length(text) <= Limit);
     };
     const std::string_view code = fits(pasted) ? pasted : TrimmedView(pasted);
     dialog->CodeInput->SetText(fits(code) ? code : std::string_view{});

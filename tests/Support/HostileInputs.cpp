@@ -546,6 +546,14 @@ const HostileInput Inputs[] = {
                        R"("MainAttrBaseValues":)" +
                        ListOf(NearlyMaxValues, [](std::size_t) { return "10000"; }) + "}}]");
      }},
+    {"a history entry of members of one key, filling the file", HostileInput::Form::SaveFile,
+     [] {
+         constexpr std::string_view Member = R"("A":0)";
+         return SaveOf(
+             R"("BreakthroughHistory":[)" +
+             RecordOf((SaveLimits::MaxSaveFileBytes - 200) / (Member.size() + 1), [](auto) { return Member; }) + "]");
+     },
+     Unreadable},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Save/SaveJson.h"
 #include "Save/SaveManager.h"
 #include "Save/SaveTransferCode.h"
+#include "Support/GameDriver.h"
 #include "Support/HostileInputs.h"
 #include "Support/LateGame.h"
 #include "Support/TestWorld.h"
@@ -182,6 +183,33 @@ BENCHMARK(LoadHostileInput)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+/// A paste into the import field of megabytes of text: a code among blanks, which is taken once they are trimmed, or
+/// letters, which are refused as too long. Opening the field finds the clipboard empty; the paste button reads it.
+void PasteIntoTheImportField(benchmark::State& state) {
+    constexpr std::size_t PasteBytes = 64'000'000;
+    const bool isCode = state.range(0) == 0;
+    state.SetLabel(isCode ? "64 MB: a code among blanks" : "64 MB of letters");
+    for ([[maybe_unused]] auto pass : state)
+        Report(state, InOwnProcess([isCode] {
+                   GameDriver game;
+                   game.LaunchNewCharacter();
+                   std::string pasted;
+                   if (isCode) {
+                       const std::string code = SaveTransferCode::Export(SaveManager::Get().BuildCurrentSaveData());
+                       const std::string blanks((PasteBytes - code.size()) / 2, ' ');
+                       pasted = blanks + code + blanks;
+                   } else
+                       pasted = std::string(PasteBytes, 'A');
+                   game.Tap("SettingsBtn");
+                   game.Tap("ImportSaveCodeButton");
+                   game.Clipboard.Content = std::move(pasted);
+                   const Clock::time_point start = Clock::now();
+                   game.Tap("PasteBtn");
+                   return Times{SecondsSince(start), 0};
+               }));
+}
+BENCHMARK(PasteIntoTheImportField)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Qavo
