@@ -50,7 +50,8 @@ inline constexpr std::size_t MaxBreakthroughs = RealmManager::MaxMajorRealms * R
 inline constexpr std::size_t MaxRedeemedCodes = 256;
 inline constexpr std::size_t MaxAffixes = AffixSystem::MaxAffixCount;
 /// The records of the player's skill slots that place a skill. A game writes one, beside one for each place of the
-/// formation, which the restore does not read; it places the skills of every record of the player's in turn.
+/// formation, which the restore does not read; it places the skills of every record of the player's in turn, so
+/// several of them are folded into one before this bound.
 inline constexpr std::size_t MaxSkillRecords = CompanionManager::MaxFormationSize + 1;
 /// A new character has the five elements, and the restore keeps the elements of a save as they come, repeats and
 /// all; no rule bounds the repeats of an older save. The bound counts the known elements, after the others are left
