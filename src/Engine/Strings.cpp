@@ -128,25 +128,34 @@ std::string Trim(std::string_view text) {
 }
 
 std::string_view TrimmedView(std::string_view text) {
+    // A paste may hold megabytes of blanks, so a run of ASCII white space is passed over in one sweep: an ASCII byte is
+    // a character of its own, whatever stands around it.
+    const auto isAsciiSpace = [](char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); };
     // The bytes of the white space character that the text begins with, or 0. A byte that is not UTF-8 reads as
     // U+FFFD, which is not white space.
     const auto spaceAtStart = [](std::string_view rest) -> std::size_t {
         const auto lead = static_cast<unsigned char>(rest.front());
         if (lead < 0x80)
             return IsWhiteSpace(lead) ? 1 : 0;
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
+        const std::size_t length = (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
         const std::string_view character = rest.substr(0, length);
         if (character.size() < length || !IsUtf8(character))
             return 0;
         auto next = character.begin();
         return IsWhiteSpace(utf8::unchecked::next(next)) ? length : 0;
     };
-    while (!text.empty())
-        if (const std::size_t space = spaceAtStart(text); space > 0)
+    while (!text.empty()) {
+        text.remove_prefix(static_cast<std::size_t>(std::ranges::find_if_not(text, isAsciiSpace) - text.begin()));
+        if (const std::size_t space = text.empty() ? 0 : spaceAtStart(text); space > 0)
             text.remove_prefix(space);
         else
             break;
+    }
     while (!text.empty()) {
+        text.remove_suffix(
+            static_cast<std::size_t>(std::find_if_not(text.rbegin(), text.rend(), isAsciiSpace) - text.rbegin()));
+        if (text.empty())
+            break;
         std::size_t start = text.size() - 1;
         while (start > 0 && text.size() - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
             --start;

@@ -31,8 +31,8 @@ struct PieceKind {
     friend bool operator==(const PieceKind&, const PieceKind&) = default;
 };
 
-/// The prefix first, then the realm's number and the slot's, each read where it lies: what follows the slot's number
-/// is not looked at, and nothing is allocated, however long the id is. None for an id that names no piece.
+/// The prefix first, then the realm's part and the slot's, each read where it lies: what follows the slot's part is not
+/// looked at, and nothing is allocated, however long the id is. None for an id that names no piece.
 [[nodiscard]] std::optional<PieceKind> ReadId(std::string_view id);
 /// The definition of a kind of piece, under its plain id ("equip_r3_s2"), without variance.
 [[nodiscard]] EquipmentData Definition(PieceKind kind, EquipmentQuality quality);

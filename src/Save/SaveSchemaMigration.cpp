@@ -73,8 +73,8 @@ void ApplyLegacySkillWipeAndRefund(SaveData& data) {
     for (const std::string& id : data.LearnedSkillIds)
         Refund(data, 1, GetRefundLingBiOrZero(id));
     for (SaveItemSlot& slot : data.InventorySlots)
-        if (slot.ItemId.starts_with(ItemDatabase::SkillBookIdPrefix))
-            BuyBack(data, slot, GetRefundLingBiOrZero(slot.ItemId.substr(ItemDatabase::SkillBookIdPrefix.size())));
+        if (const std::string_view id = slot.ItemId; id.starts_with(ItemDatabase::SkillBookIdPrefix))
+            BuyBack(data, slot, GetRefundLingBiOrZero(id.substr(ItemDatabase::SkillBookIdPrefix.size())));
 
     data.LearnedSkillIds.clear();
     for (SaveSkillSlot& slots : data.SkillSlots)

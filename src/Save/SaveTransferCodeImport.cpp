@@ -25,8 +25,9 @@ void DropUnknown(DropList& dropped, std::string_view kind, std::string_view id, 
     dropped.push_back(fmt::format("{}「{}」在当前版本不存在，{}", kind, ForDisplay(id), remedy));
 }
 
-bool EquipIdLooksKnown(std::string_view id, int quality) {
-    return EquipmentDatabase::FindById(id, EquipmentDatabase::QualityFromSaveInt(quality)).has_value();
+/// Every quality has each piece, and the definition, which would copy the id, is not needed.
+bool EquipIdLooksKnown(std::string_view id) {
+    return EquipmentDatabase::ReadId(id).has_value();
 }
 
 bool ItemIdLooksKnown(const TransferInvSlot& slot) {
@@ -35,7 +36,7 @@ bool ItemIdLooksKnown(const TransferInvSlot& slot) {
     if (slot.Id.starts_with(GemData::ItemIdPrefix))
         return GemDatabase::FindByItemId(slot.Id);
     if (slot.Id.starts_with(EquipmentDatabase::IdPrefix))
-        return EquipIdLooksKnown(slot.Id, slot.Eq ? slot.Eq->Q : 0);
+        return EquipIdLooksKnown(slot.Id);
     return ItemDatabase::FindFixedById(slot.Id);
 }
 
@@ -93,7 +94,7 @@ std::vector<SaveStringEquip> ToWornPieces(const std::vector<TransferEquipSlot>& 
         if (!ParseEnum<EquipmentSlot>(slot.S))
             dropped.push_back(
                 fmt::format("{}「{}」的部位「{}」不存在，已丢弃", kind, ForDisplay(slot.E->Id), ForDisplay(slot.S)));
-        else if (EquipIdLooksKnown(slot.E->Id, slot.E->Q))
+        else if (EquipIdLooksKnown(slot.E->Id))
             worn.push_back({.SlotName = slot.S, .Equip = BuildSaveEquip(slot.E, dropped)});
         else
             DropUnknown(dropped, kind, slot.E->Id);

@@ -92,16 +92,26 @@ void Preview(const Dialog& dialog) {
 
 /// The field cuts a text past its limit, which would then be refused for the signature that the cut took away. The
 /// blanks around a code may go so that it fits; a text that is too long even without them is refused as too long, and
-/// the field stays empty. A paste may be megabytes long, so the code is a view of it.
+/// the field stays empty. A paste may be megabytes long, so it is trimmed as a view.
 void FillAndPreview(const Dialog& dialog, std::string_view pasted) {
     // A character takes at least one unit and at most three bytes a unit, so only a text of some length is counted.
     const auto fits = [](std::string_view text) {
         constexpr auto Limit = static_cast<std::size_t>(SaveTransferCode::MaxCodeLength);
         return text.size() <= Limit || (text.size() <= 3 * Limit && Utf16Length(text) <= Limit);
     };
-    const std::string_view code = fits(pasted) ? pasted : TrimmedView(pasted);
-    dialog->CodeInput->SetText(fits(code) ? code : std::string_view{});
-    Preview(dialog, code);
+    const auto fill = [&dialog](std::string_view code) {
+        dialog->CodeInput->SetText(code);
+        Preview(dialog, code);
+    };
+    if (fits(pasted))
+        return fill(pasted);
+    const std::string_view trimmed = TrimmedView(pasted);
+    if (!fits(trimmed)) {
+        dialog->CodeInput->SetText({});
+        return Preview(dialog, trimmed);
+    }
+    // Trimmed, a stray byte reads as U+FFFD, as it does in the field.
+    fill(MendUtf8(trimmed));
 }
 
 void Confirm(const Dialog& dialog, SceneObject& canvas) {

@@ -278,6 +278,15 @@ constexpr std::size_t LongestCodedId = SaveTransferCode::MaxInflatedBytes - 200;
 /// keys are counted; a list of that many numbers holds no more.
 constexpr std::size_t NearlyMaxValues = 3'400'000;
 
+/// `count` records of the player's skill slots, each naming the skills `active` 1 to 3 and `passive` 1 to 4, which a
+/// player who has learned those of "n0" and "np0" may place.
+std::string SkillRecords(std::size_t count, std::string_view active, std::string_view passive) {
+    const std::string record = fmt::format(
+        R"({{"ActiveIds":["{0}1","{0}2","{0}3"],"PassiveIds":["{1}1","{1}2","{1}3","{1}4"]}})", active, passive);
+    return SaveOf(R"("MajorIndex":19,"LearnedSkillIds":["n01","n02","n03","np01","np02","np03","np04"],"SkillSlots":)" +
+                  ListOf(count, [&record](std::size_t) { return record; }));
+}
+
 const HostileInput Inputs[] = {
     {"100 MB of empty companions", HostileInput::Form::SaveFile,
      [] { return SaveOf(R"("Companions":)" + ListFilling(HundredMegabytes, "{}")); }, Unreadable},
@@ -554,6 +563,10 @@ const HostileInput Inputs[] = {
              RecordOf((SaveLimits::MaxSaveFileBytes - 200) / (Member.size() + 1), [](auto) { return Member; }) + "]");
      },
      Unreadable},
+    {"90,000 records of the player's skill slots that each place seven learned skills, folded into one",
+     HostileInput::Form::SaveFile, [] { return SkillRecords(90'000, "n0", "np0"); }},
+    {"90,000 records of the player's skill slots that place nothing, of the same size", HostileInput::Form::SaveFile,
+     [] { return SkillRecords(90'000, "z0", "zp0"); }},
 };
 
 } // namespace

@@ -236,6 +236,24 @@ TEST_F(SettingsPanelUIImportTest, ConfirmWaitsForAPreviewThatAllowsTheImport) {
     EXPECT_FALSE(SaveManager::Get().WritesSuspended());
 }
 
+TEST_F(SettingsPanelUIImportTest, APasteTooLongForTheFieldIsTakenWithoutItsBlanksAsTheFieldHoldsIt) {
+    OpenImportWith("");
+    const std::string blanks(SaveTransferCode::MaxCodeLength / 2, ' ');
+    // A stray byte reads as U+FFFD, of three bytes: in the field, this is a text of more bytes than a code may have.
+    const std::string stray =
+        "QAVO1." + std::string(SaveTransferCode::MaxCodeLength / 2, '\xFF') + "." + std::string(22, 'A');
+    const std::pair<std::string, std::string> cases[] = {
+        {blanks + ReadFixture("TransferCode.txt") + "\n" + blanks, "✓ 可导入；确认后将覆盖当前存档\n"},
+        {blanks + stray + blanks, "校验失败：迁移码过长（超过 250,000 个字符）"},
+    };
+    for (const auto& [pasted, info] : cases) {
+        Paste(pasted);
+        EXPECT_THAT(TextOf("InfoText"), EndsWith(info));
+        Tap("PreviewBtn");
+        EXPECT_THAT(TextOf("InfoText"), EndsWith(info)) << "the text in the field tells the same";
+    }
+}
+
 TEST_F(SettingsPanelUIImportTest, ImportsIntoTheSaveOfTheAccountThatIsSignedIn) {
     Start();
     PrepareSignIn({"first-account", "甲"});
