@@ -28,11 +28,12 @@ install_packages() {
         fi
         as_root=(sudo) doing="Asking sudo to install"
     fi
+    # The log is emptied only once something is installed, so that a refusal keeps the last installation's.
     mkdir -p build
-    : >"$install_log"
     size=$(install_size "${missing[@]}")
     # A fresh system, such as a container, may have no package lists yet: as root they can be had before the line.
     if [[ -z $size ]] && ((EUID == 0)); then
+        : >"$install_log"
         logged apt-get update || return
         updated=1
         size=$(install_size "${missing[@]}")
@@ -44,13 +45,18 @@ install_packages() {
         say_how_to_install "${missing[@]}"
         return 1
     fi
-    [[ -n $updated ]] || logged "${as_root[@]}" apt-get update || return
+    if [[ -z $updated ]]; then
+        : >"$install_log"
+        logged "${as_root[@]}" apt-get update || return
+    fi
     logged "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# say_how_to_install PACKAGE...: the ways left when they cannot be installed from here.
+# say_how_to_install PACKAGE...: the way left when they cannot be installed from here. The script itself is best run
+# again as its user: run as root, it would leave a build that its user cannot write to.
 say_how_to_install() {
-    echo "Run $0 as root, or have them installed first: apt-get install --no-install-recommends $*" >&2
+    echo "As root, install them with: apt-get update && apt-get install --no-install-recommends $*" >&2
+    echo "Then run $0 again as yourself." >&2
 }
 
 # logged COMMAND...: runs it with its output added to install_packages' log, and shows the log's end if it fails.
@@ -92,10 +98,16 @@ build() {
 }
 
 # show_build_output: ninja's output, where every build begins by re-checking the globbed folders. On a terminal each
-# status line takes the place of the last, as ninja's own do there.
+# status line takes the place of the last, cut to the width of the terminal, as ninja's own do there.
 show_build_output() {
-    local line width=80 status_shown=
-    [[ ! -t 1 ]] || width=$(tput cols 2>/dev/null || echo 80)
+    local line width status_shown=
+    if [[ -t 1 ]]; then
+        # Asked of the terminal itself, lent as descriptor 3: inside $(...) standard output is the capture.
+        { width=$(stty size <&3 2>/dev/null) || width=; } 3>&1
+        width=${width#* }
+        [[ $width =~ ^[1-9][0-9]*$ ]] || width=${COLUMNS:-}
+        [[ $width =~ ^[1-9][0-9]*$ ]] || width=80
+    fi
     while IFS= read -r line; do
         case $line in
         *"] Re-checking globbed directories..." | "ninja: no work to do.") ;;

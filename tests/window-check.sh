@@ -226,10 +226,21 @@ saves_however_it_is_ended() {
     await_quit "a closed terminal did not end the game"
     has_saved || fail "a closed terminal lost the game"
 
+    # As at a Ctrl-C under xvfb-run, which ends the display server too: the game finds its display gone on its way out.
+    start_game_unsaved
+    kill -STOP "$game"
+    kill -INT "$game"
+    xdotool windowkill "$window"
+    kill -CONT "$game"
+    eventually "the game outlived its display" has_quit
+    has_saved || fail "a Ctrl-C that took the display along lost the game"
+    ! grep -q 'lost the connection to the display' "$work/log" || fail "a game that was asked to stop said it lost its display"
+
     start_game_unsaved
     xdotool windowkill "$window"
     eventually "the game outlived its display" has_quit
     has_saved || fail "a lost display lost the game"
+    grep -q 'lost the connection to the display' "$work/log" || fail "a lost display went unsaid"
 }
 
 touch "$work/log"

@@ -5,7 +5,8 @@
 namespace Qavo {
 
 /// Xlib ends the process from inside whichever call finds the display gone, as at a logout. While this object lives,
-/// the running application is first sent to the background, where it saves.
+/// the running application is first sent to the background, where it saves, and the loss is reported unless the game
+/// was already asked to stop, by its window, SIGINT or SIGTERM.
 class DisplayLossGuard {
 public:
     DisplayLossGuard();

@@ -35,7 +35,9 @@ public:
         if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER))
             _openGl.Start();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
+            throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError() +
+                                     "\nWithout a desktop, start it on a virtual display: xvfb-run -a ./run.sh, "
+                                     "where xvfb-run comes with the xvfb package");
         // X11 takes a picture drawn in software as it is; SDL would otherwise send it through OpenGL.
         if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -126,16 +126,36 @@ protected:
     }
 };
 
-TEST_F(HostileInputTest, EachLoadsWithinTheBoundsOfARealGameOrIsRefusedWithItsMessage) {
-    for (const HostileInput& input : HostileInputs()) {
-        SCOPED_TRACE(input.Name);
-        const std::string bytes = input.Make();
-        if (input.Kind == HostileInput::Form::SaveFile)
-            CheckSave(input, bytes);
-        else
-            CheckCode(input, bytes);
-    }
+/// One case a row, so that the rows share the shards out among themselves.
+class EachHostileInputTest : public HostileInputTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(EachHostileInputTest, LoadsWithinTheBoundsOfARealGameOrIsRefusedWithItsMessage) {
+    const HostileInput& input = HostileInputs()[GetParam()];
+    SCOPED_TRACE(input.Name);
+    const std::string bytes = input.Make();
+    if (input.Kind == HostileInput::Form::SaveFile)
+        CheckSave(input, bytes);
+    else
+        CheckCode(input, bytes);
 }
+
+/// The row's number and its name, each run of other characters than letters and digits made one underscore.
+std::string NameOfRow(const testing::TestParamInfo<std::size_t>& row) {
+    std::string name = std::to_string(row.param) + '_';
+    for (const char c : HostileInputs()[row.param].Name) {
+        const bool isKept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (isKept)
+            name += c;
+        else if (name.back() != '_')
+            name += '_';
+    }
+    if (name.back() == '_')
+        name.pop_back();
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EachHostileInputTest, testing::Range<std::size_t>(0, HostileInputs().size()),
+                         NameOfRow);
 
 TEST_F(HostileInputTest, TheBoundsLeaveRoomForEverythingThatPlayMakes) {
     EXPECT_LE(RealmManager::GetRealmAfterSuccessfulBreakthroughCount(SaveLimits::MaxBreakthroughs),
