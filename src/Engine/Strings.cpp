@@ -11,9 +11,6 @@
 namespace Qavo {
 namespace {
 
-/// Eight bytes are ASCII when none of these is set.
-constexpr std::uint64_t AsciiHighBits = 0x8080'8080'8080'8080;
-
 std::u32string_view WithoutTrailingSpace(std::u32string_view text) {
     while (!text.empty() && IsWhiteSpace(text.back()))
         text.remove_suffix(1);
@@ -60,12 +57,13 @@ std::string EncodeUtf8(std::u32string_view text) {
 bool IsUtf8(std::string_view text) {
     // A save is mostly ASCII, which is looked at eight bytes at a time; the rest is checked a run at a time. A run
     // ends at an ASCII byte, which no sequence of several bytes holds.
+    constexpr std::uint64_t HighBits = 0x8080'8080'8080'8080;
     const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
     const char* next = text.data();
     const char* const end = next + text.size();
     while (next != end) {
         std::uint64_t eight = 0;
-        while (end - next >= 8 && (std::memcpy(&eight, next, 8), (eight & AsciiHighBits) == 0))
+        while (end - next >= 8 && (std::memcpy(&eight, next, 8), (eight & HighBits) == 0))
             next += 8;
         next = std::find_if_not(next, end, isAscii);
         const char* const run = std::find_if(next, end, isAscii);
@@ -130,7 +128,9 @@ std::string Trim(std::string_view text) {
 std::string_view TrimmedView(std::string_view text) {
     // A paste may hold megabytes of blanks, so a run of ASCII white space is passed over in one sweep: an ASCII byte is
     // a character of its own, whatever stands around it.
-    const auto isAsciiSpace = [](char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); };
+    const auto isAsciiSpace = [](char byte) {
+        return static_cast<unsigned char>(byte) < 0x80 && IsWhiteSpace(static_cast<unsigned char>(byte));
+    };
     // The bytes of the white space character that the text begins with, or 0. A byte that is not UTF-8 reads as
     // U+FFFD, which is not white space.
     const auto spaceAtStart = [](std::string_view rest) -> std::size_t {
@@ -175,25 +175,7 @@ bool IsBlank(std::string_view text) {
 }
 
 std::size_t Utf16Length(std::string_view text) {
-    // In UTF-8 each character begins with a byte that does not continue one, and takes two units when that byte
-    // begins four.
-    if (IsUtf8(text)) {
-        std::size_t units = 0;
-        const char* next = text.data();
-        const char* const end = next + text.size();
-        while (next != end) {
-            std::uint64_t eight = 0;
-            if (end - next >= 8 && (std::memcpy(&eight, next, 8), (eight & AsciiHighBits) == 0)) {
-                units += 8;
-                next += 8;
-                continue;
-            }
-            const auto byte = static_cast<unsigned char>(*next++);
-            units += ((byte & 0xC0) != 0x80 ? 1 : 0) + (byte >= 0xF0 ? 1 : 0);
-        }
-        return units;
-    }
-    // Otherwise as DecodeUtf8 reads it, each stray byte a character, without its copy of four bytes a character.
+    // As DecodeUtf8 reads it, each stray byte a character, without its copy of four bytes a character.
     std::size_t units = 0;
     for (auto next = text.begin(); next != text.end(); ++next) {
         const auto invalid = utf8::find_invalid(next, text.end());
